@@ -1,0 +1,22 @@
+#pragma once
+// A fresh folder per test. ctest runs tests as parallel processes, so a folder name must be unique
+// to the test and the process, or one test's set-up removes another's files.
+
+#include <filesystem>
+
+namespace testsupport {
+
+// Creates (empty) and returns a folder named after the running test; removed by ~ScopedTempDir.
+class ScopedTempDir {
+ public:
+  ScopedTempDir();
+  ~ScopedTempDir();
+  ScopedTempDir(const ScopedTempDir&) = delete;
+  ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace testsupport
