@@ -208,6 +208,16 @@ TEST_F(AxisNavigationTest, LongRaceTestsTheBack3F) {
   EXPECT_EQ(g.TextMatrix(5, 8), u" **.*");
 }
 
+// The field's best back 3F may be the last runner's: 30.0 puts the limit at 31.2, so the first
+// runner, 1.3 behind, fails where the second's 31.2 would have let it pass.
+TEST_F(AxisNavigationTest, TheLastRunnerCanHoldTheBestBack3F) {
+  SetRace(u"2400", 3);
+  navigator::frmAg13& w = Press({{.back_3f = u"31.3"}, {.back_3f = u"31.2"}, {.back_3f = u"30.0"}});
+  ExpectRows(w.MSFlexGrid4,
+             {{u"Ｂ軸", {G, G, G, G, X}}, {u"Ａ軸", {G, G, G, G, G}}, {u"Ａ軸", {G, G, G, G, G}}});
+  EXPECT_EQ(w.AxisListB, std::vector<int>{1});
+}
+
 // 1450 and 1900 m have no category: the press only takes its button out.
 TEST_F(AxisNavigationTest, RaceWithoutCategoryGetsNothing) {
   for (const char16_t* distance : {u"1450", u"1900"}) {

@@ -59,6 +59,9 @@ TEST_F(CurrentAbilityTest, MeanOfTheLatestRunsMovedByTheTrend) {
       {"falling", {u"34", u"16", u"12", u"11", u"5"}, u"10", u"+10"},
       // Rising values: S >= 0, 13.5 - 1.4 = 12.1.
       {"rising", {u"5", u"8", u"10", u"12", u"15"}, u"12", u"+12"},
+      // Up and back down: pair means 10, 22.5, 35, 10 change by 0.125, 0.125, -0.25, so S is exactly 0
+      // and takes "-": 10 - 100 x 0.35 / 3 = -1.67, floored to -2.
+      {"up and back down", {u"10", u"10", u"35", u"35", u"-15"}, u"-2", u"-02"},
       // A negative mean with a negative trend takes it away: -6.5 + 1.4 = -5.1, floored to -6.
       {"rising below zero", {u"-15", u"-12", u"-10", u"-8", u"-5"}, u"-6", u"-06"},
       {"falling below zero", {u"-5", u"-8", u"-10", u"-12", u"-15"}, u"-13", u"-13"},

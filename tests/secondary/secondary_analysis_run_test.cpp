@@ -76,6 +76,15 @@ class SecondaryRun : public ::testing::Test {
     analysis::SetAnalysedRace(app_.meeting, race);
     Window().Label6.SetCaption(expected_time);
   }
+  // Runner i's five runs all count at abilities[i - 1], which is then its current ability.
+  void SetSteadyRuns(const std::vector<int>& abilities) {
+    auto& basic = app_.meeting.Group<basic::BasicAnalysisTables>();
+    for (size_t k = 0; k < abilities.size(); ++k) {
+      const int runner = static_cast<int>(k) + 1;
+      basic.RunMask(runner) = u"55555";
+      for (int run = 1; run <= 5; ++run) basic.RunEval[run](runner) = model::NumberToText(abilities[k]);
+    }
+  }
   // The 3-furlong texts and style of runner, and its grid cells.
   Text RunnerValues(int runner) {
     const SecondaryAnalysisTables& t = Tables();
@@ -143,6 +152,22 @@ TEST_F(SecondaryRun, ASmallerRaceAfterALargerOneLeavesTheLaterRunnersAsTheyWere)
   EXPECT_EQ(Tables().RaceTimeLevelText(2), u"+21");
   EXPECT_EQ(Tables().RaceTimeLevelText(6), u"-19");
   EXPECT_EQ(Window().Label41.Caption(), u"-19");
+}
+
+// The mean ability and class position of a race are its own field's, whatever race went before.
+TEST_F(SecondaryRun, ALaterRaceShowsTheMeanAbilityOfItsOwnField) {
+  SetRace(2, 4, u"1.37.0");
+  SetSteadyRuns({20, 20, 20, 20});
+  RunSecondaryAnalysis(Window(), app_.meeting);
+  ASSERT_EQ(Window().Label24.Caption(), u" + 20.0");
+
+  SetRace(6, 4, u"1.36.0");
+  app_.meeting.Group<intake::RaceCardTables>().RaceCourseCode(6) = u"05";
+  SetSteadyRuns({2, 4, 6, 8});
+  RunSecondaryAnalysis(Window(), app_.meeting);
+  // (2 + 4 + 6 + 8) / 4 = 5.0; turf at 中山, band 五 (4 to 10, width 6): floor(100 - 1 / 0.06) = 83.
+  EXPECT_EQ(Window().Label24.Caption(), u" +  5.0");
+  EXPECT_EQ(Window().Label25.Caption(), u"五83");
 }
 
 TEST_F(SecondaryRun, ARaceWithoutRunnersStillWritesItsBestsAndLevel) {
