@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "desktop/painting.h"
+#include "ui/bitmap_file.h"
 #include "ui/frame_file.h"
 #include "ui/printer.h"
 
@@ -33,14 +33,9 @@ bool ImagePictureStore::Save(const std::filesystem::path& path, const ui::Pictur
 std::optional<ui::PictureImage> ImagePictureStore::Load(const std::filesystem::path& path, double width,
                                                         double height) {
   if (!ui::ReadFrameFile(path, ui::LargestBitmapFileOf(width, height), read_)) return std::nullopt;
-  QImage bitmap;
-  if (!bitmap.loadFromData(QByteArrayView(read_.data(), static_cast<qsizetype>(read_.size())), "BMP"))
-    return std::nullopt;
-  ui::PictureImage image;
-  image.raster = FromQImage(bitmap.convertToFormat(QImage::Format_RGB32));
-  image.width = image.raster.width * kTwipsPerPixel;
-  image.height = image.raster.height * kTwipsPerPixel;
-  return image;
+  // Read by the headless store's reader, not Qt's: Qt takes a file cut short and leaves the rows it
+  // never read as they were in memory, and decodes whatever picture a compressed file claims.
+  return ui::PictureOfBitmap(read_, width, height);
 }
 
 }  // namespace desktop

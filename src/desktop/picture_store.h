@@ -1,7 +1,7 @@
 #pragma once
-// Saved pictures on the desktop: bitmap files rendered and decoded with QImage, their bytes read and
-// written by the one place that opens frame files. A picture loaded back is the file's pixels, so it
-// looks as it did when it was saved, whoever wrote the file.
+// Saved pictures on the desktop: bitmap files rendered with QImage and read back by the headless
+// store's bitmap reader, their bytes read and written by the one place that opens frame files. A picture
+// loaded back is the file's pixels, so it looks as it did when it was saved, whoever wrote the file.
 
 #include <string>
 

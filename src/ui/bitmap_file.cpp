@@ -240,6 +240,10 @@ std::string EncodeBitmap(const Raster& raster) {
 }
 
 std::optional<Raster> DecodeBitmap(std::string_view bytes) {
+  return DecodeBitmap(bytes, kMaxSide, kMaxSide);
+}
+
+std::optional<Raster> DecodeBitmap(std::string_view bytes, int widest, int tallest) {
   if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || bytes.substr(0, 2) != "BM") return std::nullopt;
   const uint32_t offset = GetLittleEndian(bytes, 10, 4);
   const uint32_t header_size = GetLittleEndian(bytes, 14, 4);
@@ -249,7 +253,8 @@ std::optional<Raster> DecodeBitmap(std::string_view bytes) {
   const uint32_t compression = GetLittleEndian(bytes, 30, 4);
   const bool top_down = height < 0;
   const int64_t rows = top_down ? -static_cast<int64_t>(height) : height;
-  if (width <= 0 || rows <= 0 || width > kMaxSide || rows > kMaxSide) return std::nullopt;
+  if (width <= 0 || rows <= 0 || width > std::min(widest, kMaxSide) || rows > std::min(tallest, kMaxSide))
+    return std::nullopt;
   // The older 12-byte header keeps its sides in 16 bits elsewhere: not read.
   if (header_size < static_cast<uint32_t>(kInfoHeaderSize)) return std::nullopt;
   const bool bit_fields = bits == 32 && compression == kBitFields;
@@ -291,6 +296,16 @@ Raster RasterOf(const PictureImage& image) {
   return raster;
 }
 
+std::optional<PictureImage> PictureOfBitmap(std::string_view bytes, double width, double height) {
+  std::optional<Raster> raster = DecodeBitmap(bytes, PixelSide(width), PixelSide(height));
+  if (!raster) return std::nullopt;
+  PictureImage image;
+  image.width = raster->width * Screen::kTwipsPerPixel;
+  image.height = raster->height * Screen::kTwipsPerPixel;
+  image.raster = std::move(*raster);
+  return image;
+}
+
 bool BitmapFilePictureStore::Save(const std::filesystem::path& path, const PictureImage& image) {
   // The same picture saved again at the same path has the same bytes: only the file is written anew.
   if (auto it = saved_.find(path); it != saved_.end() && it->second.image == image)
@@ -306,13 +321,7 @@ std::optional<PictureImage> BitmapFilePictureStore::Load(const std::filesystem::
                                                          double height) {
   if (!ReadFrameFile(path, LargestBitmapFileOf(width, height), read_)) return std::nullopt;
   if (auto it = saved_.find(path); it != saved_.end() && it->second.bytes == read_) return it->second.image;
-  std::optional<Raster> raster = DecodeBitmap(read_);
-  if (!raster) return std::nullopt;
-  PictureImage image;
-  image.width = raster->width * Screen::kTwipsPerPixel;
-  image.height = raster->height * Screen::kTwipsPerPixel;
-  image.raster = std::move(*raster);
-  return image;
+  return PictureOfBitmap(read_, width, height);
 }
 
 }  // namespace ui

@@ -18,8 +18,15 @@ namespace ui {
 std::string EncodeBitmap(const Raster& raster);
 // An uncompressed 24- or 32-bit BMP, bottom-up or top-down, or a 32-bit one whose bit fields are the
 // plain blue, green, red bytes; nothing for anything else, for headers whose sizes or pixel offset do
-// not fit the file.
+// not fit the file (a file cut short among them), and for a bitmap wider than widest or taller than
+// tallest pixels. Everything is checked from the headers before a pixel is read.
+std::optional<Raster> DecodeBitmap(std::string_view bytes, int widest, int tallest);
+// The same, for a bitmap of any sides a bitmap file can hold.
 std::optional<Raster> DecodeBitmap(std::string_view bytes);
+// The picture a frame of width × height twips reads from a bitmap file's bytes: its pixels, 15 twips
+// each; nothing for bytes DecodeBitmap refuses or a bitmap with a side larger than the frame's own, so
+// that a small file cannot claim a huge picture. Both stores read their files through it.
+std::optional<PictureImage> PictureOfBitmap(std::string_view bytes, double width, double height);
 // The picture in pixels (15 twips each): background colour, loaded pixels, lines and boxes with their
 // widths and styles (every style but solid drawn dotted); texts are left out.
 Raster RasterOf(const PictureImage& image);

@@ -94,8 +94,13 @@ std::pair<int, std::filesystem::path> NewFileBeside(const std::filesystem::path&
   return {-1, {}};
 }
 
-// Puts a new file with the bytes in the place of the symbolic link at path; the link's target is
-// never opened.
+// A regular file that has another name besides path: writing into it would change that other file.
+bool HasOtherNames(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_nlink > 1;
+}
+
+// Puts a new file with the bytes in the place of the link at path (symbolic, or another name of a
+// file); what the link leads to is never opened, and keeps what it holds.
 bool ReplaceLink(const std::filesystem::path& path, std::string_view bytes) {
   auto [fd, name] = NewFileBeside(path);
   OpenFile out(fd);
@@ -113,11 +118,15 @@ bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
   OpenFile out(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
   if (out.Fd() < 0) return errno == ELOOP && ReplaceLink(path, bytes);
-  const std::optional<uint64_t> size = RegularFileSize(out.Fd());
-  if (!size || !WriteAll(out.Fd(), bytes)) return false;
+  struct stat status {};
+  if (::fstat(out.Fd(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  // A second name made since the path was looked at: the file is left as it is.
+  if (HasOtherNames(status)) return ReplaceLink(path, bytes);
+  const auto size = static_cast<uint64_t>(status.st_size);
+  if (!WriteAll(out.Fd(), bytes)) return false;
   // Only a longer file has something past the new end to cut; cutting costs as much as a tenth of
   // the whole save even when nothing goes.
-  if (*size > bytes.size() && ::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0) return false;
+  if (size > bytes.size() && ::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0) return false;
   return out.Close();
 }
 
@@ -158,7 +167,7 @@ bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::str
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::optional<struct stat> at = StatusAt(path);
   if (!at) return errno == ENOENT && WriteInPlace(path, bytes);
-  if (S_ISLNK(at->st_mode)) return ReplaceLink(path, bytes);
+  if (S_ISLNK(at->st_mode) || HasOtherNames(*at)) return ReplaceLink(path, bytes);
   if (!S_ISREG(at->st_mode)) return false;
   return WriteInPlace(path, bytes);
 }

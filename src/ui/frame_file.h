@@ -1,8 +1,9 @@
 #pragma once
 // The one place where saved pictures (the graph window's frames) meet the file system, for the
 // headless store and the desktop's alike. Only a regular file is read or written: a FIFO, a device or
-// a folder at the path is refused before it is opened, so that nothing ever waits on it; a symbolic
-// link is never followed; and a file longer than any bitmap of the picture is refused unread.
+// a folder at the path is refused before it is opened, so that nothing ever waits on it; a link,
+// symbolic or hard, is never written through; and a file longer than any bitmap of the picture is refused
+// unread.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +21,10 @@ uint64_t LargestBitmapFileOf(double width, double height);
 // than `largest` bytes.
 bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::string& into);
 
-// Writes bytes as the regular file at path. A regular file there is written over in place; a symbolic
-// link is replaced by a new file, written beside it and renamed over the link, so its target is left as
-// it was; anything else at the path (a FIFO, a device, a folder) fails at once.
+// Writes bytes as the regular file at path. A regular file there with no other name is written over in
+// place; a symbolic link, or a file with a second name (a hard link), is replaced by a new file, written
+// beside it and renamed over the path, so the other file keeps what it holds; anything else at the path
+// (a FIFO, a device, a folder) fails at once.
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes all of bytes to an open file, going on after an interrupted write; false on an error (errno

@@ -1,6 +1,7 @@
 // The graph window's frame files through the desktop's store and the headless one: whatever sits at
-// a frame's path (a FIFO, a folder, a symbolic link, a huge file), saving and restoring the frames
-// return at once, follow no link and read no file whole.
+// a frame's path (a FIFO, a folder, a symbolic or hard link, a huge file, a bitmap cut short or larger
+// than the frame), saving and restoring the frames return at once, write through no link, read no
+// file whole and show no picture but the frame's.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -152,6 +153,96 @@ TEST_P(FrameFilesAt, RestoreReturnsAtOnceAndReadsNothing) {
       ExpectKeptFrames(graph, frame1, frame2);
     }
     EXPECT_EQ(FileBytes(victim), VictimBitmap());
+  }
+}
+
+// Saving over frame files that are second names of another file (a hard link) leaves that file as it
+// was: each frame gets a file of its own in the program's folder.
+TEST_P(FrameFilesAt, SaveLeavesTheOtherNameOfAHardLinkAsItWas) {
+  const fs::path program_folder = folder_.Path() / "hard links";
+  const fs::path victim = folder_.Path() / "victim";
+  std::ofstream(victim, std::ios::binary) << VictimBitmap();
+  fs::create_directories(program_folder);
+  for (const char* name : names_) fs::create_hard_link(victim, program_folder / name);
+  auto app = Program(program_folder);
+  views::frmAg14& graph = app->Form<views::frmAg14>();
+  EXPECT_EQ(FileBytes(victim), VictimBitmap());
+  EXPECT_EQ(fs::hard_link_count(victim), 1u);
+  for (const char* name : names_) {
+    const fs::path at = program_folder / name;
+    EXPECT_EQ(fs::hard_link_count(at), 1u) << name;
+    EXPECT_NE(FileBytes(at), VictimBitmap()) << name;
+  }
+  EXPECT_EQ(graph.Frame1().Path(), ui::DisplayPath(program_folder / names_[0]));
+  EXPECT_EQ(graph.Frame2().Path(), ui::DisplayPath(program_folder / names_[1]));
+}
+
+void PutAt(std::string& bytes, size_t at, uint32_t value) {
+  for (size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+// About a kilobyte of 8-bit run-length compressed bitmap whose header claims width x height pixels:
+// a grey palette, then one run of a colour and the end of the bitmap.
+std::string CompressedBitmapClaiming(uint32_t width, uint32_t height) {
+  std::string bytes(54, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  PutAt(bytes, 10, 54 + 1024);
+  PutAt(bytes, 14, 40);
+  PutAt(bytes, 18, width);
+  PutAt(bytes, 22, height);
+  bytes[26] = 1;  // planes
+  bytes[28] = 8;  // bits a pixel
+  bytes[30] = 1;  // run-length compressed, 8 bits
+  for (int k = 0; k < 256; ++k)
+    bytes += {static_cast<char>(k), static_cast<char>(k), static_cast<char>(k), '\0'};
+  bytes += std::string("\x10\x80\x00\x01", 4);
+  PutAt(bytes, 2, static_cast<uint32_t>(bytes.size()));
+  PutAt(bytes, 34, 4);
+  return bytes;
+}
+
+// A bitmap that cannot be the frame's own, put at its path after the frame was read whole: a file
+// cut short (whose missing rows would show what memory held) or one claiming a picture larger than the
+// frame (whose decoding would take seconds and hundreds of megabytes) is refused from its header,
+// and the frame shows the drawing kept at its save. The frame's own file then reads again.
+TEST_P(FrameFilesAt, ACutOrOversizedBitmapShowsTheKeptFrame) {
+  auto app = Program(folder_.Path() / "program");
+  views::frmAg14& graph = app->Form<views::frmAg14>();
+  const std::vector<ui::DrawOp> frame1 = graph.Picture1.Drawing().Ops();
+  const fs::path at = fs::path(ui::PathOfText(graph.Frame1().Path()));
+  const std::string whole = FileBytes(at);
+  ASSERT_GT(whole.size(), 280000u);  // 473 x 200 pixels
+  // One pixel wider than the frame, the height of one row: a short file of sides too large.
+  const std::string wider = ui::EncodeBitmap({474, 1, std::vector<ui::Color>(474, ui::palette::kRed)});
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut after a kilobyte", whole.substr(0, 1000)},
+      {"cut in the middle", whole.substr(0, whole.size() / 2)},
+      {"one byte short", whole.substr(0, whole.size() - 1)},
+      {"compressed, claiming 5600 x 5600", CompressedBitmapClaiming(5600, 5600)},
+      {"one pixel wider than the frame", wider},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(at, std::ios::binary | std::ios::trunc) << whole;
+    graph.RestoreFrames();
+    const bool own_pixels = !graph.Picture1.BackgroundRaster().Empty();
+    EXPECT_TRUE(own_pixels || graph.Picture1.BackgroundOps() == frame1);
+    if (own_pixels) {
+      EXPECT_EQ(graph.Picture1.BackgroundRaster().width, 473);
+      EXPECT_EQ(graph.Picture1.BackgroundRaster().height, 200);
+    }
+
+    std::ofstream(at, std::ios::binary | std::ios::trunc) << c.bytes;
+    const Clock::time_point start = Clock::now();
+    graph.RestoreFrames();
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(graph.Picture1.BackgroundRaster().Empty());
+    EXPECT_EQ(graph.Picture1.BackgroundOps(), frame1);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "ui/frame_file.h"
@@ -113,6 +114,30 @@ std::string ThirtyTwoBit(uint32_t compression, uint32_t red, uint32_t green, uin
   bytes += std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
   PutAt(bytes, 2, static_cast<uint32_t>(bytes.size()));
   return bytes;
+}
+
+// A frame reads only a bitmap no larger than itself, whatever the file's length: the sides are
+// refused from the header, so a small file cannot claim a huge picture.
+TEST(BitmapFile, AFrameReadsNoBitmapLargerThanItself) {
+  struct Case {
+    int width, height;  // the bitmap's, in pixels
+    bool read;
+  };
+  // A frame of 7100 x 3000 twips is 473 x 200 pixels.
+  for (const Case& c : {Case{473, 200, true}, Case{1, 1, true}, Case{474, 200, false}, Case{473, 201, false},
+                        Case{474, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const Raster raster{c.width, c.height, std::vector<Color>(static_cast<size_t>(c.width) * c.height, 7)};
+    const std::string bytes = EncodeBitmap(raster);
+    ASSERT_LE(bytes.size(), LargestBitmapFileOf(7100, 3000));
+    const std::optional<PictureImage> image = PictureOfBitmap(bytes, 7100, 3000);
+    ASSERT_EQ(image.has_value(), c.read);
+    if (!c.read) continue;
+    EXPECT_EQ(image->raster, raster);
+    EXPECT_EQ(image->width, c.width * 15);
+    EXPECT_EQ(image->height, c.height * 15);
+    EXPECT_TRUE(image->ops.empty());
+  }
 }
 
 TEST(BitmapFile, ThirtyTwoBitsReadOnlyWithThePlainByteOrder) {

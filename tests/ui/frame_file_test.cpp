@@ -77,6 +77,31 @@ TEST_F(FrameFileTest, ASymbolicLinkIsReplacedNeverFollowed) {
   }
 }
 
+// A file with a second name is never written through: the frame's name gets a new file of its own and
+// the other name keeps what it held, whether the link was there before or made after a first save.
+TEST_F(FrameFileTest, AFileWithASecondNameIsReplacedNeverWrittenThrough) {
+  for (const bool saved_before : {false, true}) {
+    SCOPED_TRACE(saved_before ? "linked after a save" : "linked before any save");
+    fs::remove(path_);
+    fs::remove(target_);
+    WriteBytes(target_, "someone's file, longer than the frame");
+    if (saved_before) {
+      ASSERT_TRUE(WriteFrameFile(target_, "someone's file, longer than the frame"));
+    }
+    fs::create_hard_link(target_, path_);
+    ASSERT_TRUE(WriteFrameFile(path_, "frame"));
+    EXPECT_EQ(FileBytes(path_), "frame");
+    EXPECT_EQ(FileBytes(target_), "someone's file, longer than the frame");
+    EXPECT_EQ(fs::hard_link_count(path_), 1u);
+    EXPECT_EQ(fs::hard_link_count(target_), 1u);
+    // Nothing is left beside them, and the frame, now a name of its own, is written in place again.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 2);
+    ASSERT_TRUE(WriteFrameFile(path_, "next"));
+    EXPECT_EQ(FileBytes(path_), "next");
+    EXPECT_EQ(FileBytes(target_), "someone's file, longer than the frame");
+  }
+}
+
 // A FIFO (with nobody at its other end), a folder or a device is neither read nor written, and
 // nothing waits on it.
 TEST_F(FrameFileTest, AFifoAFolderOrADeviceIsRefusedAtOnce) {
