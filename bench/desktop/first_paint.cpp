@@ -112,7 +112,7 @@ int RunProgramToFirstPaint(int argc, char** argv) {
   desktop::ConfigureApplication(application);
   program::Program app;
   desktop::Frontend frontend(app);
-  frontend.UseDesktopServices(desktop::PrintoutFolder());
+  frontend.UseDesktopServices(desktop::PrintoutFoldersOfUser());
   app.Start();
   frontend.Sync();
   desktop::FormWindow* opening = frontend.WindowOf(app.Form<shell::frmAg1>());

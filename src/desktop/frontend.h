@@ -33,8 +33,8 @@ class Frontend : public Dispatcher {
 
   // The desktop's own services: message boxes as dialogs, the real screen's size, pictures saved as
   // bitmap files beside the program, and printing to the default printer (or, when there is none, to a
-  // PDF file in print_folder, named to the user in a box).
-  void UseDesktopServices(const std::filesystem::path& print_folder);
+  // PDF file in the first of print_folders that takes it, named to the user in a box).
+  void UseDesktopServices(const std::vector<std::filesystem::path>& print_folders);
 
   void Dispatch(const std::function<void()>& action) override;
   void Sync();

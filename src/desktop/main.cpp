@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   try {
     program::Program app;
     desktop::Frontend frontend(app);
-    frontend.UseDesktopServices(desktop::PrintoutFolder());
+    frontend.UseDesktopServices(desktop::PrintoutFoldersOfUser());
     app.Start();
     frontend.Sync();
     if (!app.Running()) return 0;

@@ -1,10 +1,10 @@
 #include "desktop/printing.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/painting.h"
 #include "ui/frame_file.h"
@@ -66,19 +68,24 @@ void ReportPrintFailure(ui::Desktop& desktop, const QString& target_label, const
   desktop.MsgBox(text, ui::kOkOnly | ui::kExclamation);
 }
 
-// Writes bytes into a file named by the file system's own bytes (a name need not be UTF-8). Empty on
-// success, else the reason, worded as Qt's file errors are.
-QString WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Writes bytes into a file named by the file system's own bytes (a name need not be UTF-8), opened
+// with flags: written over and cut to length, or made new. A new file that could not be written whole
+// is removed, so that a failed printout leaves nothing behind. Empty on success, else the reason,
+// worded as Qt's file errors are.
+QString WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes, int flags) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
   if (fd < 0) return qt_error_string(errno);
-  if (!ui::WriteAll(fd, {bytes.constData(), static_cast<size_t>(bytes.size())})) {
-    const int error = errno;
-    ::close(fd);
-    return qt_error_string(error);
-  }
-  if (::close(fd) != 0) return qt_error_string(errno);
-  return {};
+  const bool written = ui::WriteAll(fd, {bytes.constData(), static_cast<size_t>(bytes.size())});
+  int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (written && closed) return {};
+  if (written) error = errno;
+  if ((flags & O_EXCL) != 0) ::unlink(path.c_str());
+  return qt_error_string(error);
 }
+
+constexpr int kOverwrite = O_CREAT | O_TRUNC;
+constexpr int kNewFile = O_CREAT | O_EXCL | O_NOFOLLOW;
 
 // Anything at all at path, a link that leads nowhere included.
 bool Taken(const std::filesystem::path& path) {
@@ -91,9 +98,32 @@ bool IsFolder(const std::filesystem::path& path) {
   return !path.empty() && std::filesystem::is_directory(path, error);
 }
 
-std::filesystem::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  return QFile::encodeName(QDir::homePath()).toStdString();
+// $HOME when it names an absolute folder; nothing when it is unset, empty or relative.
+std::optional<std::filesystem::path> HomeFromEnvironment() {
+  const char* home = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe): read before any thread
+  if (home == nullptr || *home != '/') return std::nullopt;
+  return std::filesystem::path(home);
+}
+
+// The user's home folder as the user database has it; empty when it has none that is absolute.
+std::filesystem::path HomeFromUserDatabase() {
+  const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> room(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &entry, room.data(), room.size(), &found) == ERANGE &&
+         room.size() < (1u << 20))
+    room.resize(room.size() * 2);
+  if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return {};
+  return found->pw_dir;
+}
+
+// The documents folder of a user whose home is $HOME, as the desktop names it; empty when it names
+// none that is absolute.
+std::filesystem::path DocumentsFolderOfEnvironment() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  std::filesystem::path folder = QFile::encodeName(documents).toStdString();
+  return folder.is_absolute() ? folder : std::filesystem::path();
 }
 
 }  // namespace
@@ -158,7 +188,10 @@ void RenderDocument(QPainter& painter, const ui::PrintedDocument& doc) {
   painter.restore();
 }
 
-QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
+namespace {
+
+// The documents as the pages of one PDF, in memory; nothing when the PDF cannot be started.
+std::optional<QByteArray> PdfOf(const std::vector<ui::PrintedDocument>& docs) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
@@ -169,7 +202,7 @@ QString WritePdf(const std::filesystem::path& path, const std::vector<ui::Printe
     writer.setResolution(1200);
     if (!docs.empty()) writer.setPageLayout(PageLayoutOf(docs.front()));
     QPainter painter;
-    if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
+    if (!painter.begin(&writer)) return std::nullopt;
     for (size_t i = 0; i < docs.size(); ++i) {
       if (i > 0) {
         writer.setPageLayout(PageLayoutOf(docs[i]));
@@ -179,7 +212,17 @@ QString WritePdf(const std::filesystem::path& path, const std::vector<ui::Printe
     }
     painter.end();
   }
-  return WriteFileBytes(path, pdf);
+  return pdf;
+}
+
+const QString kPdfNotStarted = QStringLiteral("the PDF could not be started");
+
+}  // namespace
+
+QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
+  const std::optional<QByteArray> pdf = PdfOf(docs);
+  if (!pdf) return kPdfNotStarted;
+  return WriteFileBytes(path, *pdf, kOverwrite);
 }
 
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {
@@ -190,22 +233,32 @@ std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, cons
   return path;
 }
 
-std::filesystem::path PrintoutFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!documents.isEmpty()) {
-    std::filesystem::path folder = QFile::encodeName(documents).toStdString();
-    if (IsFolder(folder)) return folder;
+PrintoutFolders PrintoutFoldersOfUser() {
+  std::filesystem::path home, documents;
+  if (std::optional<std::filesystem::path> from_environment = HomeFromEnvironment()) {
+    home = *from_environment;
+    documents = DocumentsFolderOfEnvironment();
+  } else {
+    // The desktop's own documents folder is reckoned from $HOME, which names no folder here.
+    home = HomeFromUserDatabase();
+    if (!home.empty()) documents = home / "Documents";
   }
-  return HomeFolder();
+  PrintoutFolders folders;
+  if (IsFolder(documents)) folders.push_back(documents);
+  if (!home.empty() && (folders.empty() || folders.front() != home)) folders.push_back(home);
+  return folders;
 }
 
 QString PathText(const std::filesystem::path& path) {
   return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
-DesktopPrinting::DesktopPrinting(ui::Desktop& desktop, std::filesystem::path folder, Notice notice,
+DesktopPrinting::DesktopPrinting(ui::Desktop& desktop, PrintoutFolders folders, Notice notice,
                                  bool use_printer)
-    : desktop_(desktop), folder_(std::move(folder)), notice_(std::move(notice)), use_printer_(use_printer) {}
+    : desktop_(desktop),
+      folders_(std::move(folders)),
+      notice_(std::move(notice)),
+      use_printer_(use_printer) {}
 
 void DesktopPrinting::Print(const ui::PrintedDocument& doc) {
   if (use_printer_ && !QPrinterInfo::defaultPrinter().isNull()) {
@@ -214,8 +267,8 @@ void DesktopPrinting::Print(const ui::PrintedDocument& doc) {
     if (!reason.isEmpty()) ReportPrintFailure(desktop_, QStringLiteral("プリンタ"), printer_name, reason);
     return;
   }
-  const std::filesystem::path path = PrintoutFileName(folder_, QDateTime::currentDateTime());
-  QString reason = WritePdf(path, {doc});
+  std::filesystem::path path;
+  QString reason = WritePrintout(doc, path);
   if (!reason.isEmpty()) {
     ReportPrintFailure(desktop_, QStringLiteral("ファイル"), PathText(path), reason);
     return;
@@ -225,6 +278,23 @@ void DesktopPrinting::Print(const ui::PrintedDocument& doc) {
     notice_(QStringLiteral("プリンタが設定されていないため、印刷をファイルに保存しました。\nファイル：%1")
                 .arg(PathText(path)));
   }
+}
+
+QString DesktopPrinting::WritePrintout(const ui::PrintedDocument& doc, std::filesystem::path& path) {
+  if (folders_.empty()) return QStringLiteral("no home folder is known to write it to");
+  const QDateTime now = QDateTime::currentDateTime();
+  const std::optional<QByteArray> pdf = PdfOf({doc});
+  if (!pdf) {
+    path = PrintoutFileName(folders_.front(), now);
+    return kPdfNotStarted;
+  }
+  QString reason;
+  for (const std::filesystem::path& folder : folders_) {
+    path = PrintoutFileName(folder, now);
+    reason = WriteFileBytes(path, *pdf, kNewFile);
+    if (reason.isEmpty()) break;
+  }
+  return reason;
 }
 
 QString DesktopPrinting::PrintOnDefaultPrinter(const ui::PrintedDocument& doc, QString& printer_name) {

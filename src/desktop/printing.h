@@ -32,9 +32,13 @@ QString WritePdf(const std::filesystem::path& path, const std::vector<ui::Printe
 // A file name in folder for a printout made at `when`, which says what it is and when it was made and
 // never names anything that exists already (a dangling link included).
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when);
-// Where printouts go without a printer: the user's documents folder, else the home folder; never the
-// folder the program was started from, which may be read-only or a source tree.
-std::filesystem::path PrintoutFolder();
+// Where printouts go without a printer, in the order they are tried.
+using PrintoutFolders = std::vector<std::filesystem::path>;
+// The user's documents folder when there is one, then the home folder: $HOME when it names an absolute
+// folder, else the home the user database gives (HOME may be unset, empty or relative). Never the
+// folder the program was started from, which may be read-only or a source tree; empty when no home
+// folder is known.
+PrintoutFolders PrintoutFoldersOfUser();
 // A path as a message shows it.
 QString PathText(const std::filesystem::path& path);
 
@@ -43,17 +47,21 @@ class DesktopPrinting {
  public:
   // Shows the user a text of the desktop's own (not one of the program's message boxes).
   using Notice = std::function<void(const QString& text)>;
-  // folder: where printouts go as PDF files when no printer is configured (or use_printer is false);
-  // notice tells the user, once per printout, which file it went to.
-  DesktopPrinting(ui::Desktop& desktop, std::filesystem::path folder, Notice notice, bool use_printer = true);
+  // folders: where printouts go as PDF files when no printer is configured (or use_printer is false),
+  // each tried in turn until one takes the file; notice tells the user, once per printout, which file
+  // it went to.
+  DesktopPrinting(ui::Desktop& desktop, PrintoutFolders folders, Notice notice, bool use_printer = true);
   void Print(const ui::PrintedDocument& doc);
 
  private:
   // Empty on success, else the reason; names the printer it used.
   QString PrintOnDefaultPrinter(const ui::PrintedDocument& doc, QString& printer_name);
+  // Writes the document as a new PDF file in the first folder that takes it. Empty on success, else
+  // the last folder's reason; path names the file written, or the last one tried.
+  QString WritePrintout(const ui::PrintedDocument& doc, std::filesystem::path& path);
 
   ui::Desktop& desktop_;
-  std::filesystem::path folder_;
+  PrintoutFolders folders_;
   Notice notice_;
   bool use_printer_;
 };

@@ -112,8 +112,8 @@ TEST(AnalysisSheetPdf, AFailedPrintIsToldAndChangesNothingElse) {
   ReadyToPrint(failed);
   QTemporaryDir dir;
   const QString missing = dir.filePath(QStringLiteral("no-such-folder"));
-  DesktopPrinting good(printed, dir.path().toStdString(), {}, false);
-  DesktopPrinting bad(failed, missing.toStdString(), {}, false);
+  DesktopPrinting good(printed, {dir.path().toStdString()}, {}, false);
+  DesktopPrinting bad(failed, {missing.toStdString()}, {}, false);
   printed.printer.SetSink([&](const ui::PrintedDocument& doc) { good.Print(doc); });
   failed.printer.SetSink([&](const ui::PrintedDocument& doc) { bad.Print(doc); });
   ClickPrint(printed);
@@ -160,7 +160,7 @@ TEST(AnalysisSheetPdf, AStartFolderNamedInNoEncodingAndReadOnlyStillPrints) {
   program::Program app;
   ReadyToPrint(app);
   NoticeReader notices;
-  DesktopPrinting printing(app, PrintoutFolder(), notices.Notice(), false);
+  DesktopPrinting printing(app, PrintoutFoldersOfUser(), notices.Notice(), false);
   app.printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
   ClickPrint(app);
   std::filesystem::current_path(was);

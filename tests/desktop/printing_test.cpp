@@ -4,6 +4,8 @@
 #include "desktop/printing.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "desktop/offscreen.h"
@@ -26,6 +30,7 @@
 #include "desktop/picture_store.h"
 #include "tests/desktop/qt_fixture.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
 namespace {
@@ -129,6 +134,20 @@ TEST(PrintingTest, DocumentBecomesAPageOfItsPaperWithTextsAtTheirTopLeft) {
   EXPECT_EQ(QColor(page.pixel(static_cast<int>(10 * px_per_mm), row)).lightness(), 255);
 }
 
+// A PDF written where a longer file was leaves exactly the new PDF, nothing of the old file after it.
+TEST(PrintingTest, APdfWrittenOverALongerFileLeavesExactlyThePdf) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path path = dir.path().toStdString() + "/all.pdf";
+  std::ofstream(path, std::ios::binary) << std::string(1 << 20, 'x');
+  ASSERT_EQ(WritePdf(path, {B4Sheet()}), QString());
+  const std::string pdf = testsupport::FileBytes(path);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_LT(pdf.size(), 1u << 20);
+  EXPECT_EQ(pdf.find("xxxxxxxx"), std::string::npos);
+  EXPECT_EQ(pdf.substr(pdf.rfind("%%EOF")), "%%EOF\n");
+}
+
 TEST(PrintingTest, EveryScaleModeMeetsOnTheSamePlace) {
   EXPECT_DOUBLE_EQ(MillimetresPerUnit(ui::kScaleMillimeters) * 25.4, 25.4);
   EXPECT_DOUBLE_EQ(MillimetresPerUnit(ui::kScaleTwips) * 1440, 25.4);
@@ -152,7 +171,7 @@ TEST(PrintingTest, WithoutPrinterEachDocumentGoesToANewPdfThatABoxNames) {
   QTemporaryDir dir;
   auto app = MakeApp();
   NoticeReader notices;
-  DesktopPrinting printing(*app, dir.path().toStdString(), notices.Notice(), false);
+  DesktopPrinting printing(*app, {dir.path().toStdString()}, notices.Notice(), false);
   app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
   PrintTwice(*app);
   const std::vector<std::filesystem::path> files = FilesIn(dir.path().toStdString());
@@ -185,7 +204,7 @@ TEST(PrintingTest, TheFrontendTellsInABoxWhereThePrintoutWent) {
   QTemporaryDir dir;
   auto app = MakeApp();
   Frontend frontend(*app, false);
-  frontend.UseDesktopServices(dir.path().toStdString());
+  frontend.UseDesktopServices({dir.path().toStdString()});
   QString shown;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -240,8 +259,105 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
     if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
     ScopedEnv home_env("HOME", home.string());
     ScopedEnv config_env("XDG_CONFIG_HOME", config.string());
-    EXPECT_EQ(PrintoutFolder(), c.expected.empty() ? home : home / c.expected);
+    const PrintoutFolders expected =
+        c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
+    EXPECT_EQ(PrintoutFoldersOfUser(), expected);
   }
+}
+
+// The home folder the user database gives, as a test reads it on its own.
+std::filesystem::path HomeOfUser() {
+  const passwd* entry = ::getpwuid(::getuid());  // NOLINT(concurrency-mt-unsafe): one thread
+  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+// With HOME unset, empty or relative, the home folder is the user's own from the user database: never
+// the root folder, and never a folder under the one the program was started from.
+TEST(PrintingTest, WithoutAnAbsoluteHomeThePrintoutsGoToTheUsersHome) {
+  Application();
+  const std::filesystem::path home = HomeOfUser();
+  if (home.empty() || !home.is_absolute()) GTEST_SKIP() << "the user database names no home";
+  QTemporaryDir start;
+  std::filesystem::create_directories(start.path().toStdString() + "/h1/Documents");
+  const testsupport::ScopedCurrentPath in_start(start.path().toStdString());
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("h1"),
+        std::optional<std::string>("./h1")}) {
+    SCOPED_TRACE(value ? "HOME=\"" + *value + "\"" : "HOME unset");
+    ScopedEnv home_env("HOME", value);
+    const PrintoutFolders folders = PrintoutFoldersOfUser();
+    ASSERT_FALSE(folders.empty());
+    EXPECT_EQ(folders.back(), home);
+    EXPECT_EQ(folders.front(), std::filesystem::is_directory(home / "Documents") ? home / "Documents" : home);
+    EXPECT_LE(folders.size(), 2u);
+  }
+}
+
+// No user, root included, can make a file in /proc: a documents folder that leads there exists but
+// takes nothing.
+constexpr const char* kFolderThatTakesNothing = "/proc";
+
+// A documents folder that exists but cannot be written sends the printout to the home folder, with
+// the usual box naming it and no failure told.
+TEST(PrintingTest, ADocumentsFolderThatCannotBeWrittenSendsThePrintoutHome) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path home = dir.path().toStdString() + "/home";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directory_symlink(kFolderThatTakesNothing, home / "Documents");
+  ScopedEnv home_env("HOME", home.string());
+  ScopedEnv config_env("XDG_CONFIG_HOME", dir.path().toStdString() + "/config");
+  const PrintoutFolders folders = PrintoutFoldersOfUser();
+  ASSERT_EQ(folders, (PrintoutFolders{home / "Documents", home}));
+
+  auto app = MakeApp();
+  NoticeReader notices;
+  DesktopPrinting printing(*app, folders, notices.Notice(), false);
+  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+  PrintTwice(*app);
+  const std::vector<std::filesystem::path> files = FilesIn(home);
+  ASSERT_EQ(files.size(), 3u);  // the two printouts and the documents folder's link
+  ASSERT_EQ(notices.texts.size(), 2);
+  for (const QString& text : notices.texts)
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("ファイル：") + PathText(home) + QStringLiteral("/Tarvelo-printout-")))
+        << text.toStdString();
+  EXPECT_TRUE(app->Messages().empty());
+}
+
+// When no folder takes the printout, or none is known, the box tells the last reason and nothing is
+// written anywhere, the folder the program was started from included.
+TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) {
+  Application();
+  struct Case {
+    PrintoutFolders folders;
+    QString file;  // what the box names
+    QString reason;
+  };
+  const Case cases[] = {
+      {{kFolderThatTakesNothing, "/proc/self"},
+       QStringLiteral("/proc/self/Tarvelo-printout-"),
+       QStringLiteral("理由：")},
+      {{}, QStringLiteral(""), QStringLiteral("理由：no home folder is known to write it to")},
+  };
+  QTemporaryDir start;
+  const testsupport::ScopedCurrentPath in_start(start.path().toStdString());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    auto app = MakeApp();
+    NoticeReader notices;
+    DesktopPrinting printing(*app, c.folders, notices.Notice(), false);
+    app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+    app->printer.Print(u"印刷");
+    app->printer.EndDoc();
+    ASSERT_EQ(app->Messages().size(), 1u);
+    const QString text = ToQString(app->Messages()[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("印刷できませんでした。\nファイル：") + c.file))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+    EXPECT_TRUE(notices.texts.empty());
+  }
+  EXPECT_TRUE(FilesIn(start.path().toStdString()).empty());
 }
 
 // Folder names are bytes: one that is not UTF-8 is written to as it is, by the desktop's printing and
@@ -253,7 +369,7 @@ TEST(PrintingTest, AFolderWhoseNameIsNotUtf8TakesThePrintouts) {
   std::filesystem::create_directory(folder);
   auto app = MakeApp();
   NoticeReader notices;
-  DesktopPrinting printing(*app, folder, notices.Notice(), false);
+  DesktopPrinting printing(*app, {folder}, notices.Notice(), false);
   app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
   PrintTwice(*app);
   EXPECT_EQ(FilesIn(folder).size(), 2u);
@@ -275,7 +391,7 @@ TEST(PrintingTest, ADocumentThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
   QTemporaryDir dir;
   auto app = MakeApp();
   QString missing = dir.filePath(QStringLiteral("no-such-folder"));
-  DesktopPrinting printing(*app, missing.toStdString(), {}, false);
+  DesktopPrinting printing(*app, {missing.toStdString()}, {}, false);
   app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
   app->printer.Print(u"印刷");
   app->printer.EndDoc();
