@@ -4,8 +4,11 @@
 // small meetings made with the record writer, the corner cases of the runner walk, and, when
 // given, the sample meeting whole, cut short and filled to 12 races of 28 runners; and
 // OUTDIR/numbers_write, numbers_read and numbers_pattern (values, texts and digit patterns, see
-// numbers_input.h).
+// numbers_input.h); and OUTDIR/bitmap (small bitmap files: 24-bit ones as the program writes them,
+// one top-down, a 32-bit one with bit fields, one cut short and an 8-bit run-length one claiming a
+// huge picture).
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,8 @@
 #include "fuzz/numbers_input.h"
 #include "model/meeting_shape.h"
 #include "tools/writer/record_writer.h"
+#include "ui/bitmap_file.h"
+#include "ui/picture.h"
 
 namespace {
 
@@ -218,6 +223,67 @@ void WriteNumberSeeds(const fs::path& out) {
   }
 }
 
+void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int size) {
+  for (int k = 0; k < size; ++k)
+    bytes[at + static_cast<size_t>(k)] = static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+// A raster of the given sides, each pixel a different colour.
+ui::Raster ShadedRaster(int width, int height) {
+  ui::Raster raster{width, height, {}};
+  for (int n = 0; n < width * height; ++n)
+    raster.pixels.push_back((0x102030u * static_cast<uint32_t>(n + 1)) ^ 0xA05A0Fu);
+  return raster;
+}
+
+// File and 40-byte info headers of the given kind, its pixels at offset; the rest left to the caller.
+std::string BitmapHeaders(int32_t width, int32_t height, int bits, uint32_t compression, uint32_t offset,
+                          size_t file_size) {
+  std::string bytes(file_size, '\0');
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  PutLittleEndian(bytes, 2, static_cast<uint32_t>(file_size), 4);
+  PutLittleEndian(bytes, 10, offset, 4);
+  PutLittleEndian(bytes, 14, 40, 4);
+  PutLittleEndian(bytes, 18, static_cast<uint32_t>(width), 4);
+  PutLittleEndian(bytes, 22, static_cast<uint32_t>(height), 4);
+  PutLittleEndian(bytes, 26, 1, 2);
+  PutLittleEndian(bytes, 28, static_cast<uint32_t>(bits), 2);
+  PutLittleEndian(bytes, 30, compression, 4);
+  PutLittleEndian(bytes, 34, static_cast<uint32_t>(file_size - offset), 4);
+  return bytes;
+}
+
+// Bitmaps of each kind the reader takes and some it refuses, a few pixels each: the largest is far
+// below libFuzzer's usual input size.
+void WriteBitmapSeeds(const fs::path& out) {
+  const fs::path dir = out / "bitmap";
+  WriteSeed(dir, "1x1", ui::EncodeBitmap(ShadedRaster(1, 1)));
+  // Rows of 9 bytes padded to 12, the pixels of a frame of 45 x 30 twips.
+  WriteSeed(dir, "3x2", ui::EncodeBitmap(ShadedRaster(3, 2)));
+  std::string top_down = ui::EncodeBitmap(ShadedRaster(5, 3));
+  PutLittleEndian(top_down, 22, static_cast<uint32_t>(-3), 4);
+  WriteSeed(dir, "5x3-top-down", top_down);
+  // Blue, green and red bytes then one unused, their masks after the header.
+  std::string bit_fields = BitmapHeaders(2, 2, 32, 3, 66, 66 + 16);
+  PutLittleEndian(bit_fields, 54, 0x00FF0000, 4);
+  PutLittleEndian(bit_fields, 58, 0x0000FF00, 4);
+  PutLittleEndian(bit_fields, 62, 0x000000FF, 4);
+  for (size_t n = 66; n < bit_fields.size(); ++n) bit_fields[n] = static_cast<char>(n * 37);
+  WriteSeed(dir, "2x2-32-bit-fields", bit_fields);
+  std::string cut = ui::EncodeBitmap(ShadedRaster(4, 3));
+  cut.resize(cut.size() - 5);
+  WriteSeed(dir, "4x3-cut-short", cut);
+  // A grey palette, then a few runs and the end of the picture for 30000 x 30000 pixels.
+  std::string rle = BitmapHeaders(30000, 30000, 8, 1, 54 + 4 * 4, 54 + 4 * 4 + 6);
+  PutLittleEndian(rle, 46, 4, 4);
+  for (size_t n = 0; n < 4; ++n)
+    rle[54 + 4 * n] = rle[55 + 4 * n] = rle[56 + 4 * n] = static_cast<char>(n * 85);
+  const char runs[] = {'\x10', '\x01', '\x00', '\x00', '\x00', '\x01'};
+  rle.replace(70, sizeof runs, runs, sizeof runs);
+  WriteSeed(dir, "rle8-huge", rle);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +293,7 @@ int main(int argc, char** argv) {
   }
   const fs::path out = argv[1];
   WriteNumberSeeds(out);
+  WriteBitmapSeeds(out);
   WriteMeetingSeeds(out, "two-races", BytesOf(Meeting({2, 1}, 3)));
   // A race without runners passes over one record; races after the last have blank counts.
   WriteMeetingSeeds(out, "counts-10-0-8", BytesOf(Meeting({10, 0, 8}, 19)));
