@@ -1,9 +1,9 @@
 #pragma once
 // The one place where saved pictures (the graph window's frames) meet the file system, for the
 // headless store and the desktop's alike. Only a regular file is read or written: a FIFO, a device or
-// a folder at the path is refused before it is opened, so that nothing ever waits on it; a link,
-// symbolic or hard, is never written through; and a file longer than any bitmap of the picture is refused
-// unread.
+// a folder at the path is refused before it is opened, so that nothing ever waits on it; no link,
+// symbolic or hard, is ever written through; and a file longer than any bitmap of the picture is
+// refused unread.
 
 #include <cstdint>
 #include <filesystem>
