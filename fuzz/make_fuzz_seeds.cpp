@@ -21,6 +21,7 @@
 #include "fuzz/meeting_input.h"
 #include "fuzz/numbers_input.h"
 #include "model/meeting_shape.h"
+#include "tests/support/bitmap_bytes.h"
 #include "tools/writer/record_writer.h"
 #include "ui/bitmap_file.h"
 #include "ui/picture.h"
@@ -223,35 +224,12 @@ void WriteNumberSeeds(const fs::path& out) {
   }
 }
 
-void PutLittleEndian(std::string& bytes, size_t at, uint32_t value, int size) {
-  for (int k = 0; k < size; ++k)
-    bytes[at + static_cast<size_t>(k)] = static_cast<char>((value >> (8 * k)) & 0xFF);
-}
-
 // A raster of the given sides, each pixel a different colour.
 ui::Raster ShadedRaster(int width, int height) {
   ui::Raster raster{width, height, {}};
   for (int n = 0; n < width * height; ++n)
     raster.pixels.push_back((0x102030u * static_cast<uint32_t>(n + 1)) ^ 0xA05A0Fu);
   return raster;
-}
-
-// File and 40-byte info headers of the given kind, its pixels at offset; the rest left to the caller.
-std::string BitmapHeaders(int32_t width, int32_t height, int bits, uint32_t compression, uint32_t offset,
-                          size_t file_size) {
-  std::string bytes(file_size, '\0');
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  PutLittleEndian(bytes, 2, static_cast<uint32_t>(file_size), 4);
-  PutLittleEndian(bytes, 10, offset, 4);
-  PutLittleEndian(bytes, 14, 40, 4);
-  PutLittleEndian(bytes, 18, static_cast<uint32_t>(width), 4);
-  PutLittleEndian(bytes, 22, static_cast<uint32_t>(height), 4);
-  PutLittleEndian(bytes, 26, 1, 2);
-  PutLittleEndian(bytes, 28, static_cast<uint32_t>(bits), 2);
-  PutLittleEndian(bytes, 30, compression, 4);
-  PutLittleEndian(bytes, 34, static_cast<uint32_t>(file_size - offset), 4);
-  return bytes;
 }
 
 // Bitmaps of each kind the reader takes and some it refuses, a few pixels each: the largest is far
@@ -262,26 +240,19 @@ void WriteBitmapSeeds(const fs::path& out) {
   // Rows of 9 bytes padded to 12, the pixels of a frame of 45 x 30 twips.
   WriteSeed(dir, "3x2", ui::EncodeBitmap(ShadedRaster(3, 2)));
   std::string top_down = ui::EncodeBitmap(ShadedRaster(5, 3));
-  PutLittleEndian(top_down, 22, static_cast<uint32_t>(-3), 4);
+  testsupport::PutLittleEndian(top_down, 22, static_cast<uint32_t>(-3));
   WriteSeed(dir, "5x3-top-down", top_down);
   // Blue, green and red bytes then one unused, their masks after the header.
-  std::string bit_fields = BitmapHeaders(2, 2, 32, 3, 66, 66 + 16);
-  PutLittleEndian(bit_fields, 54, 0x00FF0000, 4);
-  PutLittleEndian(bit_fields, 58, 0x0000FF00, 4);
-  PutLittleEndian(bit_fields, 62, 0x000000FF, 4);
+  std::string bit_fields = testsupport::BitmapHeaders(2, 2, 32, 3, 66, 66 + 16);
+  testsupport::PutLittleEndian(bit_fields, 54, 0x00FF0000);
+  testsupport::PutLittleEndian(bit_fields, 58, 0x0000FF00);
+  testsupport::PutLittleEndian(bit_fields, 62, 0x000000FF);
   for (size_t n = 66; n < bit_fields.size(); ++n) bit_fields[n] = static_cast<char>(n * 37);
   WriteSeed(dir, "2x2-32-bit-fields", bit_fields);
   std::string cut = ui::EncodeBitmap(ShadedRaster(4, 3));
   cut.resize(cut.size() - 5);
   WriteSeed(dir, "4x3-cut-short", cut);
-  // A grey palette, then a few runs and the end of the picture for 30000 x 30000 pixels.
-  std::string rle = BitmapHeaders(30000, 30000, 8, 1, 54 + 4 * 4, 54 + 4 * 4 + 6);
-  PutLittleEndian(rle, 46, 4, 4);
-  for (size_t n = 0; n < 4; ++n)
-    rle[54 + 4 * n] = rle[55 + 4 * n] = rle[56 + 4 * n] = static_cast<char>(n * 85);
-  const char runs[] = {'\x10', '\x01', '\x00', '\x00', '\x00', '\x01'};
-  rle.replace(70, sizeof runs, runs, sizeof runs);
-  WriteSeed(dir, "rle8-huge", rle);
+  WriteSeed(dir, "rle8-huge", testsupport::CompressedBitmapClaiming(30000, 30000));
 }
 
 }  // namespace

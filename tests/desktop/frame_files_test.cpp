@@ -18,6 +18,7 @@
 #include "desktop/picture_store.h"
 #include "program/program.h"
 #include "tests/desktop/qt_fixture.h"
+#include "tests/support/bitmap_bytes.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -177,31 +178,6 @@ TEST_P(FrameFilesAt, SaveLeavesTheOtherNameOfAHardLinkAsItWas) {
   EXPECT_EQ(graph.Frame2().Path(), ui::DisplayPath(program_folder / names_[1]));
 }
 
-void PutAt(std::string& bytes, size_t at, uint32_t value) {
-  for (size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>((value >> (8 * k)) & 0xFF);
-}
-
-// About a kilobyte of 8-bit run-length compressed bitmap whose header claims width x height pixels:
-// a grey palette, then one run of a colour and the end of the bitmap.
-std::string CompressedBitmapClaiming(uint32_t width, uint32_t height) {
-  std::string bytes(54, '\0');
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  PutAt(bytes, 10, 54 + 1024);
-  PutAt(bytes, 14, 40);
-  PutAt(bytes, 18, width);
-  PutAt(bytes, 22, height);
-  bytes[26] = 1;  // planes
-  bytes[28] = 8;  // bits a pixel
-  bytes[30] = 1;  // run-length compressed, 8 bits
-  for (int k = 0; k < 256; ++k)
-    bytes += {static_cast<char>(k), static_cast<char>(k), static_cast<char>(k), '\0'};
-  bytes += std::string("\x10\x80\x00\x01", 4);
-  PutAt(bytes, 2, static_cast<uint32_t>(bytes.size()));
-  PutAt(bytes, 34, 4);
-  return bytes;
-}
-
 // A bitmap that cannot be the frame's own, put at its path after the frame was read whole: a file
 // cut short (whose missing rows would show what memory held) or one claiming a picture larger than the
 // frame (whose decoding would take seconds and hundreds of megabytes) is refused from its header,
@@ -223,7 +199,7 @@ TEST_P(FrameFilesAt, ACutOrOversizedBitmapShowsTheKeptFrame) {
       {"cut after a kilobyte", whole.substr(0, 1000)},
       {"cut in the middle", whole.substr(0, whole.size() / 2)},
       {"one byte short", whole.substr(0, whole.size() - 1)},
-      {"compressed, claiming 5600 x 5600", CompressedBitmapClaiming(5600, 5600)},
+      {"compressed, claiming 5600 x 5600", testsupport::CompressedBitmapClaiming(5600, 5600)},
       {"one pixel wider than the frame", wider},
   };
   for (const Case& c : cases) {

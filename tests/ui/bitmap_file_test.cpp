@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bitmap_bytes.h"
 #include "tests/support/temp_dir.h"
 #include "ui/frame_file.h"
 #include "ui/palette.h"
 
 namespace ui {
 namespace {
+
+using testsupport::PutLittleEndian;
 
 TEST(BitmapFile, ReadsBackWhatItWrites) {
   // Three pixels a row: each row padded to four bytes.
@@ -55,10 +58,6 @@ TEST(BitmapFile, AnythingElseReadsAsNothing) {
   for (const std::string& bytes : cases) EXPECT_FALSE(DecodeBitmap(bytes)) << bytes.size();
 }
 
-void PutAt(std::string& bytes, size_t at, uint32_t value) {
-  for (size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<char>((value >> (8 * k)) & 0xFF);
-}
-
 // Headers that claim more than the file holds, or sizes that would overflow a 32-bit count, read as
 // nothing and read nothing beyond the file.
 TEST(BitmapFile, HostileHeadersReadAsNothing) {
@@ -83,13 +82,13 @@ TEST(BitmapFile, HostileHeadersReadAsNothing) {
   };
   for (const Case& c : cases) {
     std::string bytes = good;
-    PutAt(bytes, c.at, c.value);
+    PutLittleEndian(bytes, c.at, c.value);
     EXPECT_FALSE(DecodeBitmap(bytes)) << c.what;
   }
   // Both sides at their largest with the pixels of a 32-bit one: still only as much as the file holds.
   std::string wide = good;
-  PutAt(wide, 18, 1u << 15);
-  PutAt(wide, 22, 1u << 15);
+  PutLittleEndian(wide, 18, 1u << 15);
+  PutLittleEndian(wide, 22, 1u << 15);
   wide[28] = 32;
   EXPECT_FALSE(DecodeBitmap(wide));
 }
@@ -99,20 +98,20 @@ TEST(BitmapFile, HostileHeadersReadAsNothing) {
 std::string ThirtyTwoBit(uint32_t compression, uint32_t red, uint32_t green, uint32_t blue) {
   std::string bytes = EncodeBitmap(Raster{2, 1, {0, 0}}).substr(0, 54);
   const bool masks = compression == 3;
-  PutAt(bytes, 10, masks ? 66 : 54);
-  PutAt(bytes, 18, 2);
-  PutAt(bytes, 22, 1);
+  PutLittleEndian(bytes, 10, masks ? 66 : 54);
+  PutLittleEndian(bytes, 18, 2);
+  PutLittleEndian(bytes, 22, 1);
   bytes[28] = 32;
-  PutAt(bytes, 30, compression);
+  PutLittleEndian(bytes, 30, compression);
   if (masks) {
     bytes.append(12, '\0');
-    PutAt(bytes, 54, red);
-    PutAt(bytes, 58, green);
-    PutAt(bytes, 62, blue);
+    PutLittleEndian(bytes, 54, red);
+    PutLittleEndian(bytes, 58, green);
+    PutLittleEndian(bytes, 62, blue);
   }
   // Blue, green, red, unused: a red pixel, then a blue one.
   bytes += std::string("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
-  PutAt(bytes, 2, static_cast<uint32_t>(bytes.size()));
+  PutLittleEndian(bytes, 2, static_cast<uint32_t>(bytes.size()));
   return bytes;
 }
 
@@ -150,7 +149,7 @@ TEST(BitmapFile, ThirtyTwoBitsReadOnlyWithThePlainByteOrder) {
   EXPECT_FALSE(DecodeBitmap(ThirtyTwoBit(3, 0x3FF00000, 0x000FFC00, 0x000003FF)));
   // Masks claimed but the pixels start where the masks lie.
   std::string overlapping = ThirtyTwoBit(3, 0x00FF0000, 0x0000FF00, 0x000000FF);
-  PutAt(overlapping, 10, 54);
+  PutLittleEndian(overlapping, 10, 54);
   EXPECT_FALSE(DecodeBitmap(overlapping));
 }
 
