@@ -23,11 +23,17 @@ constexpr SwitchCaptions kNavigatorCaptions = {u"軸馬 O N", u"軸馬OFF"};
 constexpr SwitchCaptions kGraphCaptions = {u"グラフO N", u"グラフOFF"};
 constexpr SwitchCaptions kEvaluationCaptions = {u"評価O N", u"評価OFF"};
 
-// A ticked switch shows its window, an unticked one hides it.
-void Switch(shell::App& app, frmAg3& window, ui::CheckBox& box, std::string_view name,
+// A ticked switch shows its window, an unticked one hides it. Closing the window by its title bar is
+// unticking its switch: the window hides with its content, and one tick shows it again.
+void Switch(shell::App& app, frmAg3& window, ui::CheckBox frmAg3::*which, std::string_view name,
             const SwitchCaptions& captions) {
+  ui::CheckBox& box = window.*which;
   if (box.Value() == ui::kChecked) {
-    ShowCompanion(app, window, name);
+    ui::Form& shown = app.FormByName(name);
+    shown.OnUserClose = [&app, which] {
+      if (auto* owner = app.FindLoaded<frmAg3>()) (owner->*which).SetValue(ui::kUnchecked);
+    };
+    shown.Show(&window);
     box.SetCaption(captions.on);
   } else if (box.Value() == ui::kUnchecked) {
     HideCompanion(app, name);
@@ -72,15 +78,15 @@ void ShowStandardTimesOfToday(basetime::frmAg9& view, model::Meeting& meeting) {
 }
 
 void frmAg3::Check4_Click() {
-  Switch(app_, *this, Check4, "frmAg13", kNavigatorCaptions);
+  Switch(app_, *this, &frmAg3::Check4, "frmAg13", kNavigatorCaptions);
 }
 
 void frmAg3::Check5_Click() {
-  Switch(app_, *this, Check5, "frmAg14", kGraphCaptions);
+  Switch(app_, *this, &frmAg3::Check5, "frmAg14", kGraphCaptions);
 }
 
 void frmAg3::Check7_Click() {
-  Switch(app_, *this, Check7, "frmAg15", kEvaluationCaptions);
+  Switch(app_, *this, &frmAg3::Check7, "frmAg15", kEvaluationCaptions);
 }
 
 void frmAg3::Command6_Click() {

@@ -55,12 +55,25 @@ Qt::WindowFlags TitleBarFlagsOf(int border_style) {
   }
 }
 
-// A window without a control box keeps its title but has no menu or buttons on it.
-Qt::WindowFlags FlagsOf(const ui::Form& form) {
+// The title bar as designed, which the window's pictures show. A window without a control box keeps
+// its title but has no menu or buttons on it.
+Qt::WindowFlags DesignedFlagsOf(const ui::Form& form) {
   Qt::WindowFlags flags = TitleBarFlagsOf(form.BorderStyle());
   if (!form.ControlBox()) {
     flags &= ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   }
+  return flags;
+}
+
+// What the window system is told. An owned window is a tool window, the kind that window managers keep
+// in front of the window it is transient for, minimise with it and leave off the taskbar (X11 names
+// the owner only for such windows). A window whose close does nothing offers no close button.
+Qt::WindowFlags SystemFlagsOf(const ui::Form& form) {
+  Qt::WindowFlags flags = DesignedFlagsOf(form);
+  if (form.Owner() != nullptr && (flags & Qt::WindowType_Mask) == Qt::Window) {
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+  }
+  if (!form.UserClosable()) flags &= ~Qt::WindowCloseButtonHint;
   return flags;
 }
 
@@ -170,11 +183,12 @@ NonClient NonClientOf(const ui::Form& form) {
 }
 
 FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, bool on_screen)
-    : QWidget(nullptr, FlagsOf(form)),
+    : QWidget(nullptr, on_screen ? SystemFlagsOf(form) : DesignedFlagsOf(form)),
       form_(&form),
       dispatcher_(dispatcher),
       on_screen_(on_screen),
-      title_bar_flags_(FlagsOf(form)) {
+      title_bar_flags_(windowFlags()),
+      designed_flags_(DesignedFlagsOf(form)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   surface_ = new FormSurface(form, this);
   BuildMenus();
@@ -288,10 +302,13 @@ void FormWindow::Sync() {
 
 void FormWindow::SyncFrame() {
   // New title bar flags hide the window; SyncVisibility shows it again.
-  if (const Qt::WindowFlags flags = FlagsOf(*form_); flags != title_bar_flags_) {
+  designed_flags_ = DesignedFlagsOf(*form_);
+  if (const Qt::WindowFlags flags = on_screen_ ? SystemFlagsOf(*form_) : designed_flags_;
+      flags != title_bar_flags_) {
     title_bar_flags_ = flags;
     setWindowFlags(flags | Qt::Window);
   }
+  SyncOwner();
   QString caption = ToQString(form_->Caption());
   if (windowTitle() != caption) setWindowTitle(caption);
   NonClient nc = NonClientOf(*form_);
@@ -319,6 +336,19 @@ void FormWindow::SyncFrame() {
   if (testAttribute(Qt::WA_Disabled) == form_->Enabled()) setEnabled(form_->Enabled());
   QFont font = MapFont(form_->Font());
   if (menu_bar_ != nullptr && menu_bar_->font() != font) menu_bar_->setFont(font);
+}
+
+void FormWindow::SetOwnerWindow(QWidget* owner) {
+  owner_window_ = owner;
+}
+
+// The owner is named before the window is first shown: X11 tells the window manager at the mapping.
+void FormWindow::SyncOwner() {
+  if (!on_screen_ || owner_window_ == nullptr || owner_window_ == this) return;
+  winId();
+  owner_window_->winId();
+  if (windowHandle()->transientParent() != owner_window_->windowHandle())
+    windowHandle()->setTransientParent(owner_window_->windowHandle());
 }
 
 void FormWindow::SyncMenus() {
@@ -389,12 +419,12 @@ QImage FormWindow::Render() {
     int button_width = nc.caption - 3, button_height = nc.caption - 5;
     QRect button(bar.right() + 1, bar.top() + 2, button_width, button_height);
     int text_right = bar.right() - 1;
-    if (windowFlags() & Qt::WindowCloseButtonHint) {
+    if (designed_flags_ & Qt::WindowCloseButtonHint) {
       button.moveLeft(bar.right() - 1 - button_width);
       DrawCaptionButton(p, button, 'x');
       text_right = button.left() - 2;
     }
-    if (windowFlags() & Qt::WindowMinimizeButtonHint) {
+    if (designed_flags_ & Qt::WindowMinimizeButtonHint) {
       button.translate(-button_width - 2, 0);
       DrawCaptionButton(p, button, '_');
       text_right = button.left() - 2;

@@ -4,6 +4,7 @@
 // outer size, and the client area is what remains inside the platform's border, caption and menu bar.
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -43,6 +44,8 @@ class FormWindow : public QWidget, private Dispatcher {
   // Brings the window, its menus, controls and timers up to date with what changed in the model since
   // the last sync: nothing when nothing changed, and of the controls only those that changed.
   void Sync();
+  // The window of the model window's owner, which this one stays in front of (null: none).
+  void SetOwnerWindow(QWidget* owner);
   // The model's window is leaving: stop the timers and never touch the model again.
   void Detach();
   // The whole window as the platform draws it: border, caption bar, menu bar and client area, at the
@@ -75,6 +78,7 @@ class FormWindow : public QWidget, private Dispatcher {
   void BuildMenus();
   void BuildControls();
   void SyncFrame();
+  void SyncOwner();
   void SyncMenus();
   void SyncTimers();
   void SyncVisibility();
@@ -88,8 +92,11 @@ class FormWindow : public QWidget, private Dispatcher {
   std::vector<MenuEntry> menus_;
   std::vector<TimerEntry> timers_;
   double placed_left_ = -1e300, placed_top_ = -1e300;
-  // The title bar's flags last given to Qt (the border style's and the control box's).
+  // The title bar's flags last given to Qt (the border style's, the control box's and, on screen,
+  // the owner's and the close's), and those the design gives it, which Render draws.
   Qt::WindowFlags title_bar_flags_;
+  Qt::WindowFlags designed_flags_;
+  QPointer<QWidget> owner_window_;
   const ui::Control* focused_ = nullptr;
   // The window's change stamp at the last sync (Form::LastChange); nothing synced yet while !synced_.
   bool synced_ = false;

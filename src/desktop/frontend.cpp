@@ -118,13 +118,7 @@ void Frontend::Sync() {
     if (window == nullptr) window = new FormWindow(*form, *this, true);
     // An owned window stays in front of its owner.
     if (const ui::Form* owner = form->Owner(); owner != nullptr && form->Visible()) {
-      FormWindow* owner_window = WindowOf(*owner);
-      if (owner_window != nullptr && owner_window != window) {
-        window->winId();
-        owner_window->winId();
-        if (window->windowHandle()->transientParent() != owner_window->windowHandle())
-          window->windowHandle()->setTransientParent(owner_window->windowHandle());
-      }
+      window->SetOwnerWindow(WindowOf(*owner));
     }
     window->Sync();
   }

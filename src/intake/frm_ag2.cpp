@@ -167,6 +167,9 @@ void ShrinkRaceNames(ui::FlexGrid& g, double name_font_size) {
 
 frmAg2::frmAg2(shell::App& app) : ui::Form(app, "frmAg2"), app_(app) {
   ui::ApplyDesign(*this, kDesign);
+  // "開く～デ－タ読込" opens this window only once: closed, it would leave the user no road on. A
+  // wrong folder is undone with its own 取消, and the program is left from the main window.
+  StayOpenOnUserClose();
 
   Timer1.OnTimer = [this] { Timer1_Timer(); };
   Timer2.OnTimer = [this] { Timer2_Timer(); };

@@ -53,7 +53,7 @@ void Form::Unload() {
 }
 
 void Form::UserClose() {
-  if (!control_box_) return;
+  if (!UserClosable()) return;
   Desktop::EventScope scope(*desktop_);
   if (OnUserClose) {
     OnUserClose();
@@ -89,6 +89,9 @@ void Form::SetFont(const ui::Font& f) {
 }
 void Form::SetControlBox(bool on) {
   if (Assign(control_box_, on)) Changed();
+}
+void Form::StayOpenOnUserClose() {
+  if (Assign(stays_open_, true)) Changed();
 }
 void Form::SetBorderStyle(int style) {
   if (Assign(border_style_, style)) Changed();

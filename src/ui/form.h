@@ -40,10 +40,16 @@ class Form : public Captioned {
   // Unloads the window: it leaves the loaded windows at once and is destroyed once the running
   // event handler returns.
   void Unload();
-  // The user closed the window with its title bar: nothing on a window without a control box;
-  // otherwise OnUserClose when set (the window decides what closing it means), else Unload.
+  // The user closed the window with its title bar: nothing on a window without a control box or one
+  // that stays open; otherwise OnUserClose when set (the window decides what closing it means), else
+  // Unload.
   void UserClose();
   std::function<void()> OnUserClose;
+  // A window the user cannot leave by its title bar (the road goes on only from inside it): its close
+  // does nothing, and the window system is asked to show no close button.
+  void StayOpenOnUserClose();
+  // Whether the title bar's close does anything.
+  bool UserClosable() const { return control_box_ && !stays_open_; }
   const Form* Owner() const { return owner_; }
 
   bool Visible() const { return visible_; }
@@ -123,6 +129,7 @@ class Form : public Captioned {
   ui::Font font_;
   int border_style_ = 2;
   bool control_box_ = true;
+  bool stays_open_ = false;
   Canvas canvas_;
   std::vector<Control*> controls_;
   Control* active_control_ = nullptr;

@@ -180,17 +180,51 @@ TEST_F(CompanionWindowTest, SwitchesShowAndHideTheirWindows) {
   }
 }
 
-// Unticking hides a window only while it is loaded: a window the user closed is not loaded again
-// just to be hidden, and the next tick loads it afresh.
-TEST_F(CompanionWindowTest, AWindowClosedByTheUserIsLoadedAfreshByTheNextTick) {
+// Closing a switched window by its title bar is unticking its switch: the window hides with its
+// content, and one tick shows it again. A launched window closed by the user is unloaded, and its
+// launcher loads it afresh.
+TEST_F(CompanionWindowTest, ClosingASwitchedWindowUnticksItsSwitchAndKeepsTheWindow) {
   frmAg3& w = Ready();
-  w.Check4.UserClick();
-  app_.FindLoaded("frmAg13")->UserClose();
-  w.Check4.UserClick();
-  EXPECT_EQ(app_.FindLoaded("frmAg13"), nullptr);
-  EXPECT_EQ(w.Check4.Caption(), u"軸馬OFF");
-  w.Check4.UserClick();
-  ExpectShownByTheWindow("frmAg13", w);
+  const struct {
+    ui::CheckBox* box;
+    const char* window;
+    const char16_t* on;
+    const char16_t* off;
+  } switches[] = {{&w.Check4, "frmAg13", u"軸馬 O N", u"軸馬OFF"},
+                  {&w.Check5, "frmAg14", u"グラフO N", u"グラフOFF"},
+                  {&w.Check7, "frmAg15", u"評価O N", u"評価OFF"}};
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.window);
+    s.box->UserClick();
+    ui::Form* shown = app_.FindLoaded(s.window);
+    ASSERT_NE(shown, nullptr);
+    shown->SetCaption(u"content");
+    shown->UserClose();
+    EXPECT_EQ(app_.FindLoaded(s.window), shown);
+    EXPECT_FALSE(shown->Visible());
+    EXPECT_EQ(s.box->Value(), ui::kUnchecked);
+    EXPECT_EQ(s.box->Caption(), s.off);
+    s.box->UserClick();
+    ExpectShownByTheWindow(s.window, w);
+    EXPECT_EQ(shown->Caption(), u"content");
+    EXPECT_EQ(s.box->Caption(), s.on);
+  }
+  // Each switch answers for its own window only.
+  EXPECT_EQ(w.Check4.Value(), ui::kChecked);
+  EXPECT_EQ(w.Check5.Value(), ui::kChecked);
+  EXPECT_EQ(w.Check7.Value(), ui::kChecked);
+}
+
+TEST_F(CompanionWindowTest, ALaunchedWindowClosedByTheUserIsLoadedAfreshByItsLauncher) {
+  frmAg3& w = Ready();
+  w.Command6.UserClick();
+  ui::Form* first = app_.FindLoaded("frmAg10");
+  ASSERT_NE(first, nullptr);
+  first->UserClose();
+  EXPECT_EQ(app_.FindLoaded("frmAg10"), nullptr);
+  w.Command7.UserClick();
+  w.Command6.UserClick();
+  ExpectShownByTheWindow("frmAg10", w);
 }
 
 }  // namespace

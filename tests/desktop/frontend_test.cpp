@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <map>
 
@@ -388,6 +389,55 @@ TEST_F(FrontendTest, TheTitleBarFollowsTheControlBox) {
   frontend_->Sync();
   EXPECT_TRUE(Window().windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(Window().isVisible());
+}
+
+// A window shown with an owner is a tool window transient for its owner's window, so that window
+// managers keep it in front of its owner; its picture keeps the title bar its design gives it.
+TEST_F(FrontendTest, AnOwnedWindowIsAToolWindowTransientForItsOwner) {
+  class OwnedForm : public ui::Form {
+   public:
+    explicit OwnedForm(ui::Desktop& desktop) : ui::Form(desktop, "frmOwned") {
+      SetCaption(u"付属");
+      Move(3000, 3000, 4000, 3000);
+    }
+  };
+  app_->RegisterForm("frmOwned", [](shell::App& app) { return std::make_unique<OwnedForm>(app); });
+  ui::Form& owned = app_->FormByName("frmOwned");
+  owned.Show();
+  frontend_->Sync();
+  FormWindow* window = frontend_->WindowOf(owned);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowType(), Qt::Window);
+  const QImage unowned = window->Render();
+
+  owned.Hide();
+  owned.Show(form_);
+  frontend_->Sync();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowType(), Qt::Tool);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_EQ(window->windowHandle()->transientParent(), Window().windowHandle());
+  EXPECT_EQ(window->Render(), unowned);
+  // The owner stays an ordinary window.
+  EXPECT_EQ(Window().windowType(), Qt::Window);
+  EXPECT_EQ(Window().windowHandle()->transientParent(), nullptr);
+}
+
+// A window that stays open when closed offers the window system no close button, and its picture
+// keeps the designed one.
+TEST_F(FrontendTest, AWindowThatStaysOpenOffersNoCloseButton) {
+  const QImage designed = Render();
+  form_->StayOpenOnUserClose();
+  frontend_->Sync();
+  EXPECT_FALSE(Window().windowFlags() & Qt::WindowCloseButtonHint);
+  Window().close();
+  QApplication::processEvents();
+  EXPECT_TRUE(form_->Loaded());
+  EXPECT_TRUE(Window().isVisible());
+  // The title bar, with its buttons, as designed (the focus may have moved in the client area).
+  const QRect title_bar(0, 0, designed.width(), NonClientOf(*form_).border + NonClientOf(*form_).caption);
+  EXPECT_EQ(Render().copy(title_bar), designed.copy(title_bar));
 }
 
 TEST_F(FrontendTest, MousePointerFollowsTheModel) {

@@ -186,6 +186,15 @@ TEST_F(DataReadWindowTest, FolderCheckWantsTheThreeExactNames) {
   }
 }
 
+// The menu opens this window once only, so closing it by its title bar would strand the user.
+TEST_F(DataReadWindowTest, StaysOpenWhenClosedByItsTitleBar) {
+  EXPECT_FALSE(w_->UserClosable());
+  w_->UserClose();
+  EXPECT_TRUE(w_->Loaded());
+  EXPECT_TRUE(w_->Visible());
+  EXPECT_TRUE(w_->Timer2.Running());
+}
+
 TEST_F(DataReadWindowTest, CancelReopensTheListsAndAFolderWithoutTheFilesCannotBeRead) {
   const fs::path good = GoodFolder();
   Pick(good);

@@ -1,0 +1,262 @@
+// The desktop's windows under a real window manager (openbox on Xvfb), as a user meets them: the
+// analysis window's companions stay in front of it and go with it when it is minimised, closing a
+// window by its title bar does what the window means by it, and Return presses the focused button.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <optional>
+
+#include "analysis/frm_ag3.h"
+#include "desktop/form_window.h"
+#include "desktop/frontend.h"
+#include "program/program.h"
+#include "tests/support/sample_road.h"
+#include "tests/window_system/x_server.h"
+
+namespace window_system {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Long enough for the window manager and Qt to finish what an action set going (an activation that
+// waited for the window to be mapped, a raise).
+constexpr milliseconds kSettling(500);
+
+// The companion windows the analysis window owns.
+const char* const kCompanions[] = {"frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"};
+
+// Race 1 of the sample meeting analysed up to the colouring, which brings the switches into view.
+const char kAnalysedRace[] =
+    "click frmAg3.Command16\n"
+    "click frmAg3.Command16\n"
+    "click frmAg3.Command17\n"
+    "click frmAg3.Command18\n"
+    "select frmAg3.Combo1 0\n"
+    "click frmAg3.Command20\n"
+    "click frmAg3.Command5\n"
+    "click frmAg3.Command3\n"
+    "click frmAg3.Command4\n"
+    "click frmAg3.Command9\n";
+
+// Every switch ticked and every launcher pressed: all seven companions open.
+const char kEveryCompanion[] =
+    "click frmAg3.Check4\n"
+    "click frmAg3.Check5\n"
+    "click frmAg3.Check7\n"
+    "click frmAg3.Command6\n"
+    "click frmAg3.Command7\n"
+    "click frmAg3.Command8\n"
+    "click frmAg3.Command13\n";
+
+// The program's windows on the display, driven by script lines as the user's clicks would.
+class OnTheDisplay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!DisplayReady(why)) GTEST_FAIL() << "no X display for the window-system tests: " << why;
+    frontend_.emplace(app_, false);
+    app_.Start();
+    frontend_->Sync();
+  }
+  void TearDown() override { frontend_.reset(); }
+
+  void Do(const std::string& lines) {
+    ASSERT_EQ(testsupport::RunLines(app_, lines), "");
+    frontend_->Sync();
+  }
+
+  desktop::FormWindow* WindowOf(const char* name) {
+    ui::Form* form = app_.FindLoaded(name);
+    return form != nullptr ? frontend_->WindowOf(*form) : nullptr;
+  }
+  std::string IdOf(const char* name) {
+    desktop::FormWindow* window = WindowOf(name);
+    return window != nullptr ? WindowIdOf(window) : std::string();
+  }
+  // Waits until the named windows are mapped by the window manager.
+  bool Mapped(std::initializer_list<const char*> names) {
+    return WaitUntil([&] {
+      for (const char* name : names)
+        if (WindowOf(name) == nullptr || !Viewable(IdOf(name))) return false;
+      return true;
+    });
+  }
+
+  void OpenEveryCompanion() {
+    ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+    Do(kAnalysedRace);
+    Do(kEveryCompanion);
+    ASSERT_TRUE(
+        Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+    Settle(kSettling);
+  }
+
+  // A point of the window that no other window covers, in screen pixels.
+  std::optional<QPoint> UncoveredPointOf(QWidget* widget, const std::vector<QPoint>& candidates) {
+    for (QPoint local : candidates) {
+      const QPoint global = widget->mapToGlobal(local);
+      bool covered = false;
+      for (const char* name : kCompanions)
+        if (desktop::FormWindow* w = WindowOf(name); w != nullptr && w->frameGeometry().contains(global))
+          covered = true;
+      if (!covered) return global;
+    }
+    return std::nullopt;
+  }
+
+  void ExpectEveryCompanionAbove(const std::string& owner, const char* after) {
+    for (const char* name : kCompanions) EXPECT_TRUE(Above(IdOf(name), owner)) << name << " after " << after;
+  }
+
+  program::Program app_;
+  std::optional<desktop::Frontend> frontend_;
+};
+
+TEST_F(OnTheDisplay, TheCompanionsAreTransientForTheAnalysisWindowAndStayInFrontOfIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  const std::string owner = IdOf("frmAg3");
+  for (const char* name : kCompanions) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(TransientFor(IdOf(name)), owner);
+    const std::string type = WindowType(IdOf(name));
+    EXPECT_TRUE(type.find("_NET_WM_WINDOW_TYPE_UTILITY") != std::string::npos ||
+                type.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos)
+        << type;
+  }
+  // The windows nobody owns stay ordinary windows.
+  for (const char* name : {"frmAg0", "frmAg3"}) {
+    EXPECT_EQ(TransientFor(IdOf(name)), "") << name;
+    EXPECT_NE(WindowType(IdOf(name)).find("_NET_WM_WINDOW_TYPE_NORMAL"), std::string::npos) << name;
+  }
+
+  // The main window activated, then the analysis window, as a task list would.
+  const std::string main = IdOf("frmAg0");
+  RunTool("xdotool windowactivate " + main);
+  ASSERT_TRUE(WaitUntil([&] { return Above(main, owner); }));
+  RunTool("xdotool windowactivate " + owner);
+  ASSERT_TRUE(WaitUntil([&] { return Above(owner, main); }));
+  Settle(kSettling);
+  ExpectEveryCompanionAbove(owner, "its activation");
+}
+
+// The graph window opens over the runner grid's values; a click on a runner's name draws that runner's
+// graph and raises the analysis window, and the graph must stay in view.
+TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  // The navigator, the evaluation and the training windows would lie over the runners' names.
+  Do("click frmAg3.Check5\nclick frmAg3.Command6\nclick frmAg3.Command7\nclick frmAg3.Command8\n");
+  const char* const open[] = {"frmAg14", "frmAg10", "frmAg8", "frmAg9"};
+  ASSERT_TRUE(Mapped({"frmAg3", "frmAg14", "frmAg10", "frmAg8", "frmAg9"}));
+  Settle(kSettling);
+  const std::string owner = IdOf("frmAg3"), main = IdOf("frmAg0");
+  desktop::FormWindow* window = WindowOf("frmAg3");
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  std::vector<QPoint> names;
+  for (int row = 1; row <= 8; ++row) names.emplace_back(40, (575 + (row - 1) * 230) / 15);
+  std::optional<QPoint> name = UncoveredPointOf(window->WidgetOf(w.MSFlexGrid2), names);
+  ASSERT_TRUE(name) << "every runner's name lies under a companion window";
+  std::vector<QPoint> title_bar;
+  for (int x = 20; x < window->width(); x += 40) title_bar.emplace_back(x, -8);
+  std::optional<QPoint> title = UncoveredPointOf(window, title_bar);
+  ASSERT_TRUE(title) << "the analysis window's title bar lies under its companions";
+
+  const struct {
+    const char* what;
+    QPoint where;
+  } clicks[] = {{"a click on a runner's name", *name}, {"a click on the title bar", *title}};
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.what);
+    RunTool("xdotool windowactivate " + main);
+    ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == main; }));
+    const uint64_t graph_drawn = app_.FindLoaded("frmAg14")->LastChange();
+    RunTool("xdotool mousemove " + std::to_string(click.where.x()) + " " + std::to_string(click.where.y()) +
+            " click 1");
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == owner; }));
+    Settle(kSettling);
+    for (const char* companion : open) EXPECT_TRUE(Above(IdOf(companion), owner)) << companion;
+    if (&click == &clicks[0]) {
+      EXPECT_NE(app_.FindLoaded("frmAg14")->LastChange(), graph_drawn) << "no graph was drawn";
+    }
+  }
+}
+
+TEST_F(OnTheDisplay, MinimisingTheAnalysisWindowTakesItsCompanionsWithIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  const std::string owner = IdOf("frmAg3");
+  RunTool("xdotool windowminimize " + owner);
+  EXPECT_TRUE(WaitUntil([&] {
+    for (const char* name : kCompanions)
+      if (Viewable(IdOf(name))) return false;
+    return !Viewable(owner);
+  })) << "a companion stayed on the screen";
+  EXPECT_TRUE(Viewable(IdOf("frmAg0")));
+
+  RunTool("xdotool windowactivate " + owner);
+  EXPECT_TRUE(Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settle(kSettling);
+  ExpectEveryCompanionAbove(owner, "restoring");
+}
+
+TEST_F(OnTheDisplay, ClosingASwitchedWindowByItsTitleBarUnticksItsSwitch) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  ui::Form* graph = app_.FindLoaded("frmAg14");
+  ASSERT_EQ(w.Check5.Value(), ui::kChecked);
+  RunTool("wmctrl -i -c " + IdOf("frmAg14"));
+  EXPECT_TRUE(WaitUntil([&] { return !graph->Visible(); }));
+  EXPECT_EQ(w.Check5.Value(), ui::kUnchecked);
+  EXPECT_EQ(w.Check5.Caption(), u"グラフOFF");
+  EXPECT_EQ(app_.FindLoaded("frmAg14"), graph) << "the graph window keeps its content";
+  EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+
+  // One click on the switch shows it again.
+  Do("click frmAg3.Check5\n");
+  EXPECT_TRUE(Mapped({"frmAg14"}));
+  EXPECT_EQ(w.Check5.Caption(), u"グラフO N");
+}
+
+TEST_F(OnTheDisplay, TheDataReadWindowStaysOpenWhenClosedByItsTitleBar) {
+  Do("click frmAg1.Command1\n");
+  ASSERT_TRUE(Mapped({"frmAg2"}));
+  const std::string reading = IdOf("frmAg2");
+  EXPECT_EQ(MotifFunctions(reading) & kMotifClose, 0u) << "the window asks for a close button";
+  RunTool("wmctrl -i -c " + reading);
+  Settle(kSettling);
+  ASSERT_NE(app_.FindLoaded("frmAg2"), nullptr);
+  EXPECT_TRUE(app_.FindLoaded("frmAg2")->Visible());
+  EXPECT_TRUE(Viewable(reading));
+}
+
+// What the windows ask of the window manager: no maximising, as none can be resized, and a close only
+// where closing does something (openbox keeps its close button all the same; others honour the hint).
+TEST_F(OnTheDisplay, TheWindowsAskForNoMaximiseAndForACloseOnlyWhereItDoesSomething) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  for (const char* name :
+       {"frmAg0", "frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}) {
+    SCOPED_TRACE(name);
+    const unsigned functions = MotifFunctions(IdOf(name));
+    EXPECT_EQ(functions & kMotifMaximise, 0u);
+    EXPECT_EQ((functions & kMotifClose) != 0, std::string(name) != "frmAg3");
+    EXPECT_EQ(AllowedActions(IdOf(name)).find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos);
+  }
+}
+
+class ReturnOnAButton : public OnTheDisplay, public ::testing::WithParamInterface<const char*> {};
+
+// At start "Ｓｔａｒｔ" has the focus, so the key starts the data-read window.
+TEST_P(ReturnOnAButton, PressesTheFocusedButton) {
+  const std::string opening = IdOf("frmAg1");
+  ASSERT_TRUE(Mapped({"frmAg1"}));
+  RunTool("xdotool windowactivate " + opening);
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == WindowOf("frmAg1"); }));
+  ui::Control* start = app_.FindLoaded("frmAg1")->FindControl("Command1");
+  ASSERT_TRUE(WaitUntil([&] { return WindowOf("frmAg1")->WidgetOf(*start)->hasFocus(); }));
+  RunTool(std::string("xdotool key ") + GetParam());
+  EXPECT_TRUE(WaitUntil([&] { return app_.FindLoaded("frmAg2") != nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnAButton, ::testing::Values("Return", "KP_Enter"));
+
+}  // namespace
+}  // namespace window_system

@@ -1,0 +1,280 @@
+#include "tests/window_system/x_server.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QThread>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "desktop/frontend.h"
+
+namespace window_system {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// A program started in the background; ended (and waited for) when it goes.
+class Child {
+ public:
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() { Stop(); }
+
+  // Starts the program with these arguments; keep_fd stays open in it.
+  bool Start(const std::vector<std::string>& args, int keep_fd = -1) {
+    pid_ = fork();
+    if (pid_ < 0) return false;
+    if (pid_ == 0) {
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      for (int fd = 3; fd < 256; ++fd)
+        if (fd != keep_fd) close(fd);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    return true;
+  }
+  bool Running() {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+    pid_ = -1;
+    return false;
+  }
+  void Stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(pid_, &status, WNOHANG) == 0; ++i) usleep(20000);
+    if (waitpid(pid_, &status, WNOHANG) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+    }
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+bool OnPath(const char* program) {
+  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Xvfb on a display it picks itself, and openbox managing it.
+class Display : public ::testing::Environment {
+ public:
+  bool Ready(std::string& why) {
+    if (!started_) Start();
+    why = why_;
+    return ready_;
+  }
+  QApplication& Application() { return *application_; }
+
+  void TearDown() override {
+    // Qt's connection goes first: a display that vanishes under Qt ends the program.
+    delete application_;
+    application_ = nullptr;
+    window_manager_.Stop();
+    server_.Stop();
+  }
+
+ private:
+  void Start() {
+    started_ = true;
+    for (const char* program : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool", "wmctrl"}) {
+      if (!OnPath(program)) {
+        why_ = std::string(program) + " is not installed (bash scripts/deps.sh tests installs it)";
+        return;
+      }
+    }
+    std::string display = StartServer();
+    if (display.empty()) return;
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (!window_manager_.Start({"openbox", "--sm-disable"})) {
+      why_ = "openbox could not be started";
+      return;
+    }
+    // The window manager is there once it names its check window on the root.
+    const bool managed = WaitFor([] {
+      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    });
+    if (!managed || !window_manager_.Running()) {
+      why_ = "openbox did not take the display " + display;
+      return;
+    }
+    static int argc = 1;
+    static char name[] = "test_window_system";
+    static char* argv[] = {name, nullptr};
+    application_ = new QApplication(argc, argv);
+    desktop::ConfigureApplication(*application_);
+    ready_ = true;
+  }
+
+  // Starts Xvfb and returns its display (":N"), empty when it did not start.
+  std::string StartServer() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+      why_ = "no pipe for Xvfb";
+      return {};
+    }
+    const bool started = server_.Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                        "1600x1200x24", "-nolisten", "tcp", "-noreset"},
+                                       fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd readable{fds[0], POLLIN, 0};
+    while (started && poll(&readable, 1, 10000) > 0) {
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+      why_ = "Xvfb did not start";
+      return {};
+    }
+    return ":" + number;
+  }
+
+  static bool WaitFor(const std::function<bool()>& done) {
+    const auto end = steady_clock::now() + milliseconds(10000);
+    while (steady_clock::now() < end) {
+      if (done()) return true;
+      usleep(50000);
+    }
+    return false;
+  }
+
+  bool started_ = false;
+  bool ready_ = false;
+  std::string why_;
+  Child server_;
+  Child window_manager_;
+  QApplication* application_ = nullptr;
+};
+
+Display* const the_display =
+    static_cast<Display*>(::testing::AddGlobalTestEnvironment(new Display));  // NOLINT(cert-err58-cpp)
+
+// The window ids of a property's value, as xprop writes them ("... window id # 0x1, 0x2").
+std::vector<std::string> WindowIds(const std::string& line) {
+  std::vector<std::string> ids;
+  const size_t hash = line.find('#');
+  if (hash == std::string::npos) return ids;
+  std::istringstream rest(line.substr(hash + 1));
+  std::string id;
+  while (std::getline(rest, id, ',')) {
+    const size_t first = id.find_first_not_of(" \n");
+    const size_t last = id.find_last_not_of(" \n");
+    if (first != std::string::npos) ids.push_back(id.substr(first, last - first + 1));
+  }
+  return ids;
+}
+
+std::string FirstWindowId(const std::string& line) {
+  std::vector<std::string> ids = WindowIds(line);
+  return ids.empty() ? std::string() : ids.front();
+}
+
+}  // namespace
+
+QApplication* ApplicationOnDisplay() {
+  std::string why;
+  return the_display->Ready(why) ? &the_display->Application() : nullptr;
+}
+
+bool DisplayReady(std::string& why) {
+  return the_display->Ready(why);
+}
+
+std::string RunTool(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buffer{};
+  size_t n = 0;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+  pclose(pipe);
+  return out;
+}
+
+bool WaitUntil(const std::function<bool()>& done, milliseconds limit) {
+  const auto end = steady_clock::now() + limit;
+  for (;;) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (done()) return true;
+    if (steady_clock::now() >= end) return false;
+    QThread::msleep(20);
+  }
+}
+
+void Settle(milliseconds time) {
+  WaitUntil([] { return false; }, time);
+}
+
+std::string WindowIdOf(QWidget* window) {
+  std::ostringstream id;
+  id << "0x" << std::hex << window->winId();
+  return id.str();
+}
+
+std::string TransientFor(const std::string& window) {
+  return FirstWindowId(RunTool("xprop -id " + window + " WM_TRANSIENT_FOR"));
+}
+
+std::string WindowType(const std::string& window) {
+  return RunTool("xprop -id " + window + " _NET_WM_WINDOW_TYPE");
+}
+
+std::string AllowedActions(const std::string& window) {
+  return RunTool("xprop -id " + window + " _NET_WM_ALLOWED_ACTIONS");
+}
+
+unsigned MotifFunctions(const std::string& window) {
+  // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = flags, functions, decorations, input mode, status"
+  const std::string line = RunTool("xprop -id " + window + " _MOTIF_WM_HINTS");
+  const size_t equals = line.find('=');
+  constexpr unsigned kAll = 0x3f;
+  if (equals == std::string::npos) return kAll;
+  std::istringstream values(line.substr(equals + 1));
+  std::string flags, functions;
+  std::getline(values, flags, ',');
+  std::getline(values, functions, ',');
+  constexpr unsigned long kFunctionsGiven = 1;
+  if ((std::stoul(flags, nullptr, 16) & kFunctionsGiven) == 0) return kAll;
+  return static_cast<unsigned>(std::stoul(functions, nullptr, 16));
+}
+
+std::vector<std::string> StackingOrder() {
+  return WindowIds(RunTool("xprop -root _NET_CLIENT_LIST_STACKING"));
+}
+
+bool Above(const std::string& upper, const std::string& lower) {
+  const std::vector<std::string> order = StackingOrder();
+  const auto up = std::find(order.begin(), order.end(), upper);
+  const auto low = std::find(order.begin(), order.end(), lower);
+  return up != order.end() && low != order.end() && up > low;
+}
+
+bool Viewable(const std::string& window) {
+  return RunTool("xwininfo -id " + window).find("Map State: IsViewable") != std::string::npos;
+}
+
+std::string ActiveWindow() {
+  return FirstWindowId(RunTool("xprop -root _NET_ACTIVE_WINDOW"));
+}
+
+}  // namespace window_system

@@ -1,0 +1,54 @@
+#pragma once
+// A real X display for the tests that need a window manager: Xvfb on a free display with openbox
+// managing it, started for the test program and ended after it, and what a user's tools (xprop,
+// xwininfo, xdotool, wmctrl) say of its windows.
+
+#include <QApplication>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace window_system {
+
+// Qt's application on the display (platform xcb), made with the display; null when it could not be
+// started.
+QApplication* ApplicationOnDisplay();
+
+// Whether the display is up; the reason when it is not.
+bool DisplayReady(std::string& why);
+
+// Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
+std::string RunTool(const std::string& command);
+
+// Handles Qt's events until done() holds or the time is up; whether it held.
+bool WaitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+// Handles Qt's events for a while (for things that must not happen).
+void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(500));
+
+// The X window of a top-level widget, as the tools write it.
+std::string WindowIdOf(QWidget* window);
+
+// The window named by WM_TRANSIENT_FOR, empty when there is none.
+std::string TransientFor(const std::string& window);
+// The window type's atom names (_NET_WM_WINDOW_TYPE).
+std::string WindowType(const std::string& window);
+// The actions the window manager allows on the window (_NET_WM_ALLOWED_ACTIONS).
+std::string AllowedActions(const std::string& window);
+// The functions the window asks the window manager for (_MOTIF_WM_HINTS), all of them when it names
+// none; and two of their bits.
+unsigned MotifFunctions(const std::string& window);
+constexpr unsigned kMotifMaximise = 0x10;
+constexpr unsigned kMotifClose = 0x20;
+// The managed windows, bottom first (_NET_CLIENT_LIST_STACKING).
+std::vector<std::string> StackingOrder();
+// Whether the first window is stacked above the second.
+bool Above(const std::string& upper, const std::string& lower);
+// Whether the window is mapped and viewable.
+bool Viewable(const std::string& window);
+// The window the window manager has made active (_NET_ACTIVE_WINDOW).
+std::string ActiveWindow();
+
+}  // namespace window_system
