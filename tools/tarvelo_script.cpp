@@ -37,7 +37,8 @@ Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
   --timing       each line's wall time in microseconds, to standard error
   --frames DIR   keep the graph window's frame files in DIR (made when missing) after the run; without
-                 it they go to a folder made for the run and removed at its end, never beside the program
+                 it they go to a folder made for the run and removed at its end; never beside the
+                 program nor to the user's data folder, where the desktop program keeps its own
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
@@ -171,8 +172,11 @@ int main(int argc, char** argv) {
   try {
     program::Program app;
     app.screen.SetSizePixels(width, height);
-    // Pictures are saved as real bitmap files, as the desktop program saves them.
+    // Pictures are saved as real bitmap files, as the desktop program saves them, but only in the
+    // frames folder: not in the user's data folder either, where the desktop program keeps its frames
+    // when its own folder takes none.
     app.SetProgramFolder(ui::DisplayPath(frames));
+    app.SetFallsBackToDataFolder(false);
     app.SetPictureStore(std::make_unique<ui::BitmapFilePictureStore>());
     app.Start();
     driver::FrontendHooks hooks;

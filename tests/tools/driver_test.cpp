@@ -443,7 +443,7 @@ std::filesystem::path PicturePathIn(const std::string& out) {
 
 // A copy of the driver in a folder where the desktop program keeps its frames, as both are built into
 // one folder: a run leaves those files as they were and leaves nothing behind, in that folder or in
-// the temporary folder; --frames keeps the run's frames in the folder it names.
+// the temporary folder; --frames keeps the run's frames in the folder it names, and only there.
 TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
   namespace fs = std::filesystem;
   testsupport::ScopedTempDir temp;
@@ -481,6 +481,18 @@ TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
       EXPECT_FALSE(fs::exists(frame));
     }
   }
+  // A frames folder that takes no file sends the frames nowhere else: not to the user's data folder,
+  // where the desktop program keeps them when its own folder takes none.
+  std::ofstream(temp.Path() / "plain") << "x";
+  const fs::path data_home = temp.Path() / "data";
+  int status = -1;
+  const std::string out = Output("XDG_DATA_HOME='" + data_home.string() + "' " + run + "--frames '" +
+                                     (temp.Path() / "plain" / "frames").string() + "'" + script,
+                                 status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("frmAg14.Picture1.Picture\t\"\"\n"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(data_home));
+  EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 3);
 }
 
 // --help names every command and option, and each example it gives is a line the driver takes.
