@@ -53,11 +53,15 @@ analysis() {  # analysis MEETING_DIR
 run_one() {  # run_one LABEL MEETING_DIR
   local label=$1 dir=$2
   analysis "$dir" >"$out/$label.script"
-  # The graph frames are written beside the program.
-  rm -f "$build"/GRAPTH*.bmp
-  "$script" "$out/$label.script" >"$out/$label.out" 2>"$out/$label.err" || echo "exit $?" >>"$out/$label.err"
-  for frame in "$build"/GRAPTH*.bmp; do [[ -e $frame ]] && md5sum <"$frame" >"$out/$label.$(basename "$frame").md5"; done
-  sed -i "s#$dir#MEETING#g; s#$build#BUILD#g; s#$out#OUT#g" "$out/$label.out" "$out/$label.err" "$out/$label.script"
+  # The graph frames go to a folder of this run's own, named FRAMES in what is kept.
+  local frames
+  frames=$(mktemp -d /tmp/tarvelo-frames-XXXXXX)
+  "$script" --frames "$frames" "$out/$label.script" >"$out/$label.out" 2>"$out/$label.err" ||
+    echo "exit $?" >>"$out/$label.err"
+  for frame in "$frames"/GRAPTH*.bmp; do [[ -e $frame ]] && md5sum <"$frame" >"$out/$label.$(basename "$frame").md5"; done
+  rm -rf "$frames"
+  sed -i "s#$dir#MEETING#g; s#$frames#FRAMES#g; s#$build#BUILD#g; s#$out#OUT#g" \
+    "$out/$label.out" "$out/$label.err" "$out/$label.script"
 }
 run_one sample "$here/sample"
 for seed in "${seeds[@]}"; do

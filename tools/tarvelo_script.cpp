@@ -1,23 +1,29 @@
-// tarvelo-script [--screen WxH] [--timing] SCRIPT|-: runs the program headless and acts on it from a
-// script; --timing writes each line's wall time to standard error; --help lists every command.
+// tarvelo-script [--screen WxH] [--timing] [--frames DIR] SCRIPT|-: runs the program headless and acts
+// on it from a script; --timing writes each line's wall time to standard error; --help lists every
+// command.
+#include <stdlib.h>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "program/program.h"
 #include "shell/app.h"
 #include "tools/driver/script_driver.h"
 #include "ui/bitmap_file.h"
+#include "ui/file_lists.h"
 #ifdef TARVELO_WITH_QT
 #include "desktop/offscreen.h"
 #endif
 
 namespace {
 
-constexpr char kUsage[] = "usage: tarvelo-script [--screen WxH] [--timing] SCRIPT|-\n";
+constexpr char kUsage[] = "usage: tarvelo-script [--screen WxH] [--timing] [--frames DIR] SCRIPT|-\n";
 
 constexpr char kHelp[] = R"(
 Runs the program headless and acts on it as a user would, one line of SCRIPT at a time (- reads the
@@ -30,6 +36,9 @@ mouse would do nothing there; the script goes on after "line N: ignored, WHY: LI
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
   --timing       each line's wall time in microseconds, to standard error
+  --frames DIR   keep the graph window's frame files in DIR (made when missing) after the run; without
+                 it they go to a folder made for the run and removed at its end; never beside the
+                 program nor to the user's data folder, where the desktop program keeps its own
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
@@ -81,11 +90,46 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
          h.ptr == text.data() + text.size() && width > 0 && height > 0;
 }
 
+// A folder made for this run under the temporary folder ($TMPDIR, else /tmp), removed with what it
+// holds when the run ends; Path() is empty when none could be made.
+class RunFolder {
+ public:
+  RunFolder() {
+    std::error_code no_temp;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(no_temp);
+    if (no_temp) temp = "/tmp";
+    std::string name = (temp / "tarvelo-script-XXXXXX").string();
+    if (::mkdtemp(name.data()) != nullptr) path_ = name;
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  ~RunFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The folder the graph window's frame files go to: the one named, else one made for the run (kept in
+// `made`). The desktop program built beside this one keeps its frames beside itself, and this
+// program draws them without their axis texts: sharing the folder would change what it shows.
+std::filesystem::path FramesFolder(const std::string& named, std::optional<RunFolder>& made) {
+  if (!named.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(named, ignored);
+    return std::filesystem::absolute(named, ignored);
+  }
+  return made.emplace().Path();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int width = 1920, height = 1080;
-  std::string script_name;
+  std::string script_name, frames_name;
   driver::ScriptOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -95,6 +139,9 @@ int main(int argc, char** argv) {
     }
     if (arg == "--screen") {
       if (++i >= argc || !ParseScreen(argv[i], width, height)) return Usage();
+    } else if (arg == "--frames") {
+      if (++i >= argc || *argv[i] == '\0') return Usage();
+      frames_name = argv[i];
     } else if (arg == "--timing") {
       options.timing = true;
     } else if (script_name.empty()) {
@@ -116,14 +163,20 @@ int main(int argc, char** argv) {
     script = &file;
   }
 
+  std::optional<RunFolder> made;
+  const std::filesystem::path frames = FramesFolder(frames_name, made);
+  if (frames.empty()) {
+    std::cerr << "tarvelo-script: cannot make a folder for the frame files\n";
+    return 1;
+  }
   try {
     program::Program app;
     app.screen.SetSizePixels(width, height);
-    // Pictures are saved as real bitmap files in the program's folder, the one this executable lies
-    // in (as the desktop program's), never wherever the script happens to be run from.
-    std::error_code no_self;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", no_self);
-    if (!no_self) app.SetProgramFolder(model::FromUtf8(self.parent_path().string()));
+    // Pictures are saved as real bitmap files, as the desktop program saves them, but only in the
+    // frames folder: not in the user's data folder either, where the desktop program keeps its frames
+    // when its own folder takes none.
+    app.SetProgramFolder(ui::DisplayPath(frames));
+    app.SetFallsBackToDataFolder(false);
     app.SetPictureStore(std::make_unique<ui::BitmapFilePictureStore>());
     app.Start();
     driver::FrontendHooks hooks;

@@ -90,6 +90,11 @@ class Desktop {
   // The program's own folder (where it keeps its picture files); the current folder unless set.
   const Text& ProgramFolder() const { return program_folder_; }
   void SetProgramFolder(const Text& folder) { program_folder_ = folder; }
+  // Whether picture files the program's folder does not take go to the user's data folder instead;
+  // they do unless turned off, as the script driver does to keep its files apart from the desktop
+  // program's.
+  bool FallsBackToDataFolder() const { return falls_back_to_data_folder_; }
+  void SetFallsBackToDataFolder(bool falls_back) { falls_back_to_data_folder_ = falls_back; }
 
  private:
   void EndEvent();
@@ -113,6 +118,7 @@ class Desktop {
   std::unique_ptr<FileSystem> files_;
   std::unique_ptr<PictureStore> pictures_;
   Text program_folder_;
+  bool falls_back_to_data_folder_ = true;
 };
 
 }  // namespace ui

@@ -110,24 +110,55 @@ bool ReplaceLink(const std::filesystem::path& path, std::string_view bytes) {
   return false;
 }
 
+// Cuts a file whose writing over in place failed to what was written of it. What that wrote over is
+// gone; cut there, the file is a bitmap cut short that every reader refuses, where the new head over
+// the old tail would read as a picture that is neither. A file nothing was written to stays as it was.
+void CutToWritten(int fd) {
+  const off_t written = ::lseek(fd, 0, SEEK_CUR);
+  if (written > 0) static_cast<void>(::ftruncate(fd, written));
+}
+
 // An existing file is written over in place and then cut to length: emptying it first makes the file
 // system flush it to disk on close, which costs milliseconds on every save of a frame.
 bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
   // Non-blocking, so that a FIFO put at the path since it was looked at fails at once instead of
   // waiting for a reader; a link put there since fails to open, and is replaced as any link is.
-  OpenFile out(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  OpenFile out(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (out.Fd() < 0) return errno == ELOOP && ReplaceLink(path, bytes);
   struct stat status {};
   if (::fstat(out.Fd(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   // A second name made since the path was looked at: the file is left as it is.
   if (HasOtherNames(status)) return ReplaceLink(path, bytes);
   const auto size = static_cast<uint64_t>(status.st_size);
-  if (!WriteAll(out.Fd(), bytes)) return false;
+  if (!WriteAll(out.Fd(), bytes)) {
+    CutToWritten(out.Fd());
+    return false;
+  }
   // Only a longer file has something past the new end to cut; cutting costs as much as a tenth of
   // the whole save even when nothing goes.
   if (size > bytes.size() && ::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0) return false;
   return out.Close();
+}
+
+// Whether path still names the file of the given status, and not one put in its place since.
+bool NamesFile(const std::filesystem::path& path, const struct stat& file) {
+  const std::optional<struct stat> named = StatusAt(path);
+  return named && named->st_dev == file.st_dev && named->st_ino == file.st_ino;
+}
+
+// A new file at path with the bytes. One that cannot be written whole (a full disk, a file-size limit)
+// is removed: a frame cut short is worth nothing and holds the space. Something put at the path since
+// it was looked at is written as an existing file.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+  // Non-blocking and without following a link, as any open of a frame file.
+  OpenFile out(::open(path.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (out.Fd() < 0) return errno == EEXIST && WriteInPlace(path, bytes);
+  struct stat made {};
+  if (::fstat(out.Fd(), &made) != 0) return false;
+  if (WriteAll(out.Fd(), bytes) && out.Close()) return true;
+  if (NamesFile(path, made)) ::unlink(path.c_str());
+  return false;
 }
 
 }  // namespace
@@ -166,7 +197,7 @@ bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::str
 
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::optional<struct stat> at = StatusAt(path);
-  if (!at) return errno == ENOENT && WriteInPlace(path, bytes);
+  if (!at) return errno == ENOENT && WriteNewFile(path, bytes);
   if (S_ISLNK(at->st_mode) || HasOtherNames(*at)) return ReplaceLink(path, bytes);
   if (!S_ISREG(at->st_mode)) return false;
   return WriteInPlace(path, bytes);

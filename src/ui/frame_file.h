@@ -24,7 +24,8 @@ bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::str
 // Writes bytes as the regular file at path. A regular file there with no other name is written over in
 // place; a symbolic link, or a file with a second name (a hard link), is replaced by a new file, written
 // beside it and renamed over the path, so the other file keeps what it holds; anything else at the path
-// (a FIFO, a device, a folder) fails at once.
+// (a FIFO, a device, a folder) fails at once. A write that fails part way (a full disk, a file-size
+// limit) leaves no file it made; a file written over in place stays, cut to what was written of it.
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes all of bytes to an open file, going on after an interrupted write; false on an error (errno

@@ -1,5 +1,7 @@
 #include "views/frm_ag14.h"
 
+#include <optional>
+
 #include "shell/app.h"
 #include "shell/frame_geometry.h"
 #include "ui/design.h"
@@ -31,10 +33,12 @@ void frmAg14::Form_Load() {
   SetTop((screen_height - shell::kFrameHeight) / 2 + shell::kMainWindowHeight - 200 + 1475);
   SetLeft((screen_width - shell::kFrameWidth) / 2 + 5650);
   const model::Text& folder = app_.ProgramFolder();
+  const std::optional<model::Text> data_folder =
+      app_.FallsBackToDataFolder() ? UserDataFolder() : std::nullopt;
   DrawEvaluationFrame(Picture1);
-  frame1_.Save(Picture1, folder, u"GRAPTH1.bmp");
+  frame1_.Save(Picture1, folder, data_folder, u"GRAPTH1.bmp");
   DrawMarginPositionFrame(Picture2);
-  frame2_.Save(Picture2, folder, u"GRAPTH2.bmp");
+  frame2_.Save(Picture2, folder, data_folder, u"GRAPTH2.bmp");
 }
 
 void frmAg14::RestoreFrames() {

@@ -38,7 +38,8 @@ std::optional<Text> UserDataFolder() {
   return ui::DisplayPath(*base / "tarvelo");
 }
 
-void FrameFile::Save(ui::PictureBox& picture, const Text& program_folder, const Text& name) {
+void FrameFile::Save(ui::PictureBox& picture, const Text& program_folder,
+                     const std::optional<Text>& data_folder, const Text& name) {
   empty_ = picture.Content();
   path_.clear();
   const Text first = FramePath(program_folder, name);
@@ -46,7 +47,6 @@ void FrameFile::Save(ui::PictureBox& picture, const Text& program_folder, const 
     path_ = first;
     return;
   }
-  const std::optional<Text> data_folder = UserDataFolder();
   if (!data_folder) return;
   std::error_code ignored;
   std::filesystem::create_directories(ui::PathOfText(*data_folder), ignored);

@@ -21,9 +21,10 @@ std::optional<model::Text> UserDataFolder();
 // One empty frame: where its file was written and the drawing it holds.
 class FrameFile {
  public:
-  // Saves the picture's drawing as name in program_folder, or failing that in the user's data folder
-  // (created when missing). A failed write is silent.
-  void Save(ui::PictureBox& picture, const model::Text& program_folder, const model::Text& name);
+  // Saves the picture's drawing as name in program_folder, or failing that in data_folder when there
+  // is one (created when missing). A failed write is silent.
+  void Save(ui::PictureBox& picture, const model::Text& program_folder,
+            const std::optional<model::Text>& data_folder, const model::Text& name);
   // Clears the picture's drawing and shows the saved frame: read from its file, or the drawing kept
   // at Save when the file cannot be read.
   void Restore(ui::PictureBox& picture) const;

@@ -65,6 +65,9 @@ TEST_F(CurrentAbilityTest, MeanOfTheLatestRunsMovedByTheTrend) {
       // A negative mean with a negative trend takes it away: -6.5 + 1.4 = -5.1, floored to -6.
       {"rising below zero", {u"-15", u"-12", u"-10", u"-8", u"-5"}, u"-6", u"-06"},
       {"falling below zero", {u"-5", u"-8", u"-10", u"-12", u"-15"}, u"-13", u"-13"},
+      // Worse runs to a latest mean of exactly 0: the mean is not below zero, so the trend -0.02 is
+      // added, 0 - 2 = -2.
+      {"rising to a mean of 0", {u"-20", u"-10", u"0", u"-5", u"5"}, u"-2", u"-02"},
       // S = 0 takes the sign "-", but a trend of 0 moves nothing.
       {"steady", {u"10", u"10", u"10", u"10", u"10"}, u"10", u"+10"},
       {"steady with a fraction", {u" 12.5", u" 12.5", u" 12.5", u" 12.5", u" 12.5"}, u"12", u"+12"},

@@ -424,14 +424,86 @@ std::string Output(const std::string& cmd, int& status) {
   return out;
 }
 
+// The road to the analysis window and a press on a runner's name, which saves the graph window's
+// frames, then the path the first frame was saved at.
+std::string FrameSavingScript() {
+  return "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
+         "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\ntick frmAg2.Timer1 "
+         "2\nmousedown frmAg3.MSFlexGrid2 800 575\ndump frmAg14.Picture1\n";
+}
+
+// The path a dump of frmAg14.Picture1 gives for its loaded file.
+std::filesystem::path PicturePathIn(const std::string& out) {
+  const std::string key = "frmAg14.Picture1.Picture\t\"";
+  const size_t at = out.find(key);
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size();
+  return out.substr(from, out.find('"', from) - from);
+}
+
+// A copy of the driver in a folder where the desktop program keeps its frames, as both are built into
+// one folder: a run leaves those files as they were and leaves nothing behind, in that folder or in
+// the temporary folder; --frames keeps the run's frames in the folder it names, and only there.
+TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
+  namespace fs = std::filesystem;
+  testsupport::ScopedTempDir temp;
+  const fs::path program = temp.Path() / "program", temporary = temp.Path() / "tmp";
+  fs::create_directories(program);
+  fs::create_directories(temporary);
+  fs::copy_file(fs::path(TARVELO_BINARY_DIR) / "tarvelo-script", program / "tarvelo-script");
+  const std::string desktop_frames[] = {"the desktop program's first frame", "its second frame"};
+  std::ofstream(program / "GRAPTH1.bmp", std::ios::binary) << desktop_frames[0];
+  std::ofstream(program / "GRAPTH2.bmp", std::ios::binary) << desktop_frames[1];
+  std::ofstream(temp.Path() / "frames.script") << FrameSavingScript();
+  const std::string run = "cd '" + program.string() + "' && TMPDIR='" + temporary.string() +
+                          "' QT_QPA_PLATFORM=offscreen ./tarvelo-script ";
+  const std::string script = " '" + (temp.Path() / "frames.script").string() + "' 2>&1";
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "--frames" : "a folder made for the run");
+    const fs::path kept = temp.Path() / "kept";
+    int status = -1;
+    const std::string out = Output(run + (named ? "--frames '" + kept.string() + "'" : "") + script, status);
+    EXPECT_EQ(status, 0) << out;
+    // Compared whole, so that a frame written over them is not printed.
+    EXPECT_TRUE(testsupport::FileBytes(program / "GRAPTH1.bmp") == desktop_frames[0]);
+    EXPECT_TRUE(testsupport::FileBytes(program / "GRAPTH2.bmp") == desktop_frames[1]);
+    EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 3);
+    EXPECT_TRUE(fs::is_empty(temporary));
+    const fs::path frame = PicturePathIn(out);
+    ASSERT_FALSE(frame.empty()) << out;
+    EXPECT_NE(frame.parent_path(), program);
+    if (named) {
+      EXPECT_EQ(frame, kept / "GRAPTH1.bmp");
+      EXPECT_EQ(testsupport::FileBytes(frame).substr(0, 2), "BM");
+      EXPECT_TRUE(fs::exists(kept / "GRAPTH2.bmp"));
+    } else {
+      EXPECT_EQ(frame.parent_path().parent_path(), temporary);
+      EXPECT_FALSE(fs::exists(frame));
+    }
+  }
+  // A frames folder that takes no file sends the frames nowhere else: not to the user's data folder,
+  // where the desktop program keeps them when its own folder takes none.
+  std::ofstream(temp.Path() / "plain") << "x";
+  const fs::path data_home = temp.Path() / "data";
+  int status = -1;
+  const std::string out = Output("XDG_DATA_HOME='" + data_home.string() + "' " + run + "--frames '" +
+                                     (temp.Path() / "plain" / "frames").string() + "'" + script,
+                                 status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("frmAg14.Picture1.Picture\t\"\"\n"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(data_home));
+  EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 3);
+}
+
 // --help names every command and option, and each example it gives is a line the driver takes.
 TEST(TarveloScript, HelpListsEveryCommandWithExamplesTheDriverTakes) {
   int status = -1;
   const std::string help = Output(std::string(TARVELO_BINARY_DIR) + "/tarvelo-script --help 2>&1", status);
   EXPECT_EQ(status, 0) << help;
-  for (const char* word : {"click ", "folder ", "mousedown ", "select ", "type ", "tick ", "answer ",
-                           "dump FORM", "dump FORM.CONTROL", "dump table ", "dump forms", "dump messages",
-                           "dump printed", "shot ", "printto ", "--screen ", "--timing", "--help"})
+  for (const char* word :
+       {"click ", "folder ", "mousedown ", "select ", "type ", "tick ", "answer ", "dump FORM",
+        "dump FORM.CONTROL", "dump table ", "dump forms", "dump messages", "dump printed", "shot ",
+        "printto ", "--screen ", "--timing", "--frames ", "--help"})
     EXPECT_NE(help.find("\n  " + std::string(word)), std::string::npos) << word;
   std::istringstream lines(help);
   std::string line;

@@ -78,6 +78,7 @@ TEST(BitmapFile, HostileHeadersReadAsNothing) {
       {"pixels from the far end of the offset range", 10, 0xFFFFFFFFu},
       {"pixels inside the headers", 10, 14},
       {"the older 12-byte header", 14, 12},
+      {"a 16-byte header", 14, 16},
       {"a header past the end", 14, 0xFFFFFFF0u},
   };
   for (const Case& c : cases) {
@@ -115,6 +116,21 @@ std::string ThirtyTwoBit(uint32_t compression, uint32_t red, uint32_t green, uin
   return bytes;
 }
 
+// ThirtyTwoBit's plain bit-field bitmap with a longer info header of header_size bytes (108 or 124, as
+// image editors write): the masks inside it at the same place, the sRGB colour space, and the pixels
+// right after it.
+std::string ThirtyTwoBitWithHeader(uint32_t header_size) {
+  const std::string short_header = ThirtyTwoBit(3, 0x00FF0000, 0x0000FF00, 0x000000FF);
+  std::string bytes = short_header.substr(0, 66);
+  bytes.resize(14 + header_size, '\0');
+  PutLittleEndian(bytes, 14, header_size);
+  PutLittleEndian(bytes, 70, 0x73524742);  // "sRGB"
+  PutLittleEndian(bytes, 10, 14 + header_size);
+  bytes += short_header.substr(66);
+  PutLittleEndian(bytes, 2, static_cast<uint32_t>(bytes.size()));
+  return bytes;
+}
+
 // A frame reads only a bitmap no larger than itself, whatever the file's length: the sides are
 // refused from the header, so a small file cannot claim a huge picture.
 TEST(BitmapFile, AFrameReadsNoBitmapLargerThanItself) {
@@ -143,6 +159,9 @@ TEST(BitmapFile, ThirtyTwoBitsReadOnlyWithThePlainByteOrder) {
   const Raster red_blue{2, 1, {palette::kRed, palette::kBlue}};
   EXPECT_EQ(DecodeBitmap(ThirtyTwoBit(0, 0, 0, 0)), red_blue);
   EXPECT_EQ(DecodeBitmap(ThirtyTwoBit(3, 0x00FF0000, 0x0000FF00, 0x000000FF)), red_blue);
+  // A longer header holds the masks: the pixels follow it directly.
+  EXPECT_EQ(DecodeBitmap(ThirtyTwoBitWithHeader(108)), red_blue);
+  EXPECT_EQ(DecodeBitmap(ThirtyTwoBitWithHeader(124)), red_blue);
   // Masks in another order, or not whole bytes, would give other colours: not read at all.
   EXPECT_FALSE(DecodeBitmap(ThirtyTwoBit(3, 0x000000FF, 0x0000FF00, 0x00FF0000)));
   EXPECT_FALSE(DecodeBitmap(ThirtyTwoBit(3, 0xFF000000, 0x00FF0000, 0x0000FF00)));

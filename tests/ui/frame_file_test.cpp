@@ -12,8 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/hang_guard.h"
 #include "tests/support/temp_dir.h"
 #include "ui/bitmap_file.h"
@@ -99,6 +102,63 @@ TEST_F(FrameFileTest, AFileWithASecondNameIsReplacedNeverWrittenThrough) {
     ASSERT_TRUE(WriteFrameFile(path_, "next"));
     EXPECT_EQ(FileBytes(path_), "next");
     EXPECT_EQ(FileBytes(target_), "someone's file, longer than the frame");
+  }
+}
+
+// Every name in a folder with what it is: a link's target, or a file's bytes and number of names.
+std::map<std::string, std::tuple<std::string, uintmax_t>> Listing(const fs::path& folder) {
+  std::map<std::string, std::tuple<std::string, uintmax_t>> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    names[name] = entry.is_symlink()
+                      ? std::tuple("-> " + fs::read_symlink(entry.path()).string(), uintmax_t{0})
+                      : std::tuple(FileBytes(entry.path()), fs::hard_link_count(entry.path()));
+  }
+  return names;
+}
+
+// A write that fails after its file was made (a full disk, a file-size limit) leaves nothing of it: no
+// new frame file, no new file beside a link, and whatever was at the path as it was.
+TEST_F(FrameFileTest, AWriteCutShortLeavesNothingNewBehind) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"nothing at the path", [] {}},
+      {"a second name of a file", [&] { fs::create_hard_link(target_, path_); }},
+      {"a symbolic link to a file", [&] { fs::create_symlink(target_, path_); }},
+      {"a symbolic link to nothing", [&] { fs::create_symlink(folder_.Path() / "nothing", path_); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    WriteBytes(target_, "someone's file");
+    c.make();
+    const auto before = Listing(folder_.Path());
+    {
+      testsupport::ScopedFileSizeLimit limit(1000);
+      EXPECT_FALSE(WriteFrameFile(path_, std::string(5000, 'f')));
+    }
+    EXPECT_EQ(Listing(folder_.Path()), before);
+  }
+}
+
+// A frame file written over in place is the one file there is: a failed write leaves it, never
+// removed. What of it was written over is gone, so it is cut to that, a bitmap cut short that every
+// reader refuses, rather than the new frame's head over the old one's tail, which reads as neither.
+TEST_F(FrameFileTest, AFileWrittenOverInPlaceStaysWhenTheWriteFails) {
+  const std::string old_frame = EncodeBitmap(Raster{40, 40, std::vector<Color>(1600, 0x0000FF)});
+  const std::string new_frame = EncodeBitmap(Raster{40, 40, std::vector<Color>(1600, 0xFF0000)});
+  for (const rlim_t written : {rlim_t{0}, rlim_t{1000}}) {
+    SCOPED_TRACE(written);
+    WriteBytes(path_, old_frame);
+    {
+      testsupport::ScopedFileSizeLimit limit(written);
+      EXPECT_FALSE(WriteFrameFile(path_, new_frame));
+    }
+    EXPECT_TRUE(FileBytes(path_) == (written == 0 ? old_frame : new_frame.substr(0, written)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(DecodeBitmap(FileBytes(path_)).has_value(), written == 0);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "intake/past_run_tables.h"
 #include "intake/race_card_tables.h"
 #include "program/program.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "ui/bitmap_file.h"
@@ -384,6 +385,24 @@ TEST_F(FrameFiles, NoWritableFolderAtAllKeepsTheFramesInMemory) {
   EXPECT_EQ(g.Picture1.BackgroundOps().size(), 46u);
   EXPECT_EQ(g.Picture2.BackgroundOps().size(), 59u);
   EXPECT_EQ(g.Picture2.Drawing().Ops().size(), 5u);
+}
+
+// Frames that no folder takes whole, as on a full disk: neither folder keeps a frame cut short, and the
+// frames are drawn as they were saved.
+TEST_F(FrameFiles, FramesCutShortInBothFoldersLeaveNoFileAndKeepTheirDrawing) {
+  Confirm();
+  {
+    testsupport::ScopedFileSizeLimit limit(4096);
+    Press(kNameX, RowY(3));
+  }
+  frmAg14& g = Graph();
+  EXPECT_TRUE(g.Frame1().Path().empty());
+  EXPECT_TRUE(g.Frame2().Path().empty());
+  EXPECT_TRUE(fs::is_empty(data_home_ / "tarvelo"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "GRAPTH1.bmp"));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "GRAPTH2.bmp"));
+  EXPECT_EQ(g.Picture1.BackgroundOps().size(), 46u);
+  EXPECT_EQ(g.Picture2.BackgroundOps().size(), 59u);
 }
 
 TEST(FramePaths, JoinTheFolderAndTheName) {
