@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -167,6 +168,18 @@ class ButtonWidget : public QAbstractButton {
   QSize sizeHint() const override { return size(); }
 
  protected:
+  // Return and the keypad's Enter press a focused command button, as Space does; a check or option
+  // button leaves them to its window. A held key presses once.
+  void keyPressEvent(QKeyEvent* event) override {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || control_.Kind() != ui::ControlKind::kCommandButton) {
+      QAbstractButton::keyPressEvent(event);
+      return;
+    }
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     QString caption = StripAccessKeys(ToQString(control_.Caption()));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -14,13 +15,18 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "desktop/form_window.h"
 #include "desktop/grid_view.h"
 #include "desktop/painting.h"
+#include "program/program.h"
 #include "tests/desktop/qt_fixture.h"
+#include "tests/support/sample_road.h"
 #include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
@@ -221,6 +227,52 @@ TEST_F(FrontendTest, UserClicksReachTheModel) {
   frontend_->Sync();
   Press(WidgetOf(form_->Check1), QPoint(5, 5), Qt::LeftButton);
   EXPECT_EQ(form_->check_clicks, 1);
+}
+
+// Return and the keypad's Enter press a focused command button as Space does; a check box or an option
+// button takes only Space, and a disabled button takes nothing.
+TEST_F(FrontendTest, ReturnAndEnterPressTheFocusedCommandButtonOnly) {
+  ASSERT_TRUE(Activate(&Window()));
+  struct Key {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool ticks;  // whether it ticks a check box and picks an option button
+  };
+  const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier, false},
+                      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false},
+                      {"Space", Qt::Key_Space, Qt::NoModifier, true}};
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.name);
+    WidgetOf(form_->Command2)->setFocus(Qt::TabFocusReason);
+    int clicks = form_->command_clicks;
+    PressKey(k.key, k.modifiers);
+    EXPECT_EQ(form_->command_clicks, clicks + 1);
+
+    int tick = form_->Check2.Value();
+    WidgetOf(form_->Check2)->setFocus(Qt::TabFocusReason);
+    PressKey(k.key, k.modifiers);
+    EXPECT_EQ(form_->Check2.Value() != tick, k.ticks);
+
+    form_->Option1.SetValue(true);
+    frontend_->Sync();
+    WidgetOf(form_->Option2)->setFocus(Qt::TabFocusReason);
+    PressKey(k.key, k.modifiers);
+    EXPECT_EQ(form_->Option2.Value(), k.ticks);
+  }
+
+  // A held Return presses once.
+  WidgetOf(form_->Command2)->setFocus(Qt::TabFocusReason);
+  int clicks = form_->command_clicks;
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(WidgetOf(form_->Command2), &repeat);
+  EXPECT_EQ(form_->command_clicks, clicks);
+
+  form_->Command2.SetEnabled(false);
+  frontend_->Sync();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(WidgetOf(form_->Command2), &enter);
+  EXPECT_EQ(form_->command_clicks, clicks);
 }
 
 TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
@@ -479,6 +531,28 @@ TEST_F(FrontendTest, TextsKeepTheirSizeAndAreNotCut) {
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_TRUE(font.bold());
+}
+
+// At start the opening window is active with "Ｓｔａｒｔ", its first control, holding the focus, so that
+// Return alone goes on to the data-read window.
+TEST(KeyboardRoadTest, ReturnAtStartOpensTheDataReadWindow) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  frontend.Sync();
+  ui::Form* opening = app.FindLoaded("frmAg1");
+  ASSERT_NE(opening, nullptr);
+  FormWindow* window = frontend.WindowOf(*opening);
+  ASSERT_TRUE(RunEventsUntil([window] { return QApplication::activeWindow() == window; }));
+  EXPECT_EQ(QApplication::focusWidget(), window->WidgetOf(*opening->FindControl("Command1")));
+
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(app.FindLoaded("frmAg1"), nullptr);
+  ui::Form* reading = app.FindLoaded("frmAg2");
+  ASSERT_NE(reading, nullptr);
+  ASSERT_NE(frontend.WindowOf(*reading), nullptr);
+  EXPECT_TRUE(frontend.WindowOf(*reading)->isVisible());
 }
 
 }  // namespace
