@@ -226,7 +226,11 @@ class ButtonWidget : public QAbstractButton {
     if (!control_.Enabled()) option.state &= ~QStyle::State_Enabled;
     style()->drawPrimitive(check ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, &option,
                            &p, this);
-    if (caption.isEmpty()) return;
+    if (caption.isEmpty()) {
+      // Without a caption the focus goes round the box or dot, as far as the button leaves room.
+      if (hasFocus()) DrawFocus(p, option.rect.adjusted(-1, -1, 1, 1).intersected(rect()));
+      return;
+    }
     QRect text_box = IndicatorTextBox(rect());
     TextLook look{MapFont(control_.Font()), ToQColor(control_.ForeColor()), Qt::AlignLeft | Qt::AlignVCenter,
                   true, !control_.Enabled()};

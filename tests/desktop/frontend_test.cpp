@@ -555,5 +555,56 @@ TEST(KeyboardRoadTest, ReturnAtStartOpensTheDataReadWindow) {
   EXPECT_TRUE(frontend.WindowOf(*reading)->isVisible());
 }
 
+// The control whose widget is w or holds it (a combo box its text field), not the frame around it.
+const ui::Control* ControlOf(const FormWindow& window, const QWidget* w) {
+  for (; w != nullptr; w = w->parentWidget())
+    for (const ui::Control* c : window.Model()->Controls())
+      if (window.WidgetOf(*c) == w) return c;
+  return nullptr;
+}
+
+// Tab goes round every control of the analysis window that takes the focus, and each shows it has the
+// focus: it looks different with the focus than without. Labels, frames, shapes, lines and pictures
+// take none.
+TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
+  frontend.Sync();
+  ui::Form* analysis = app.FindLoaded("frmAg3");
+  ASSERT_NE(analysis, nullptr);
+  FormWindow* window = frontend.WindowOf(*analysis);
+  ASSERT_TRUE(Activate(window));
+
+  // Round the window once from the first stop: each stop as it takes the focus and as it gives it up.
+  std::vector<std::string> names;
+  QWidget* first = QApplication::focusWidget();
+  ASSERT_NE(first, nullptr);
+  do {
+    const ui::Control* stop = ControlOf(*window, QApplication::focusWidget());
+    ASSERT_NE(stop, nullptr);
+    SCOPED_TRACE(stop->Name());
+    names.push_back(stop->Name());
+    const ui::ControlKind kind = stop->Kind();
+    EXPECT_TRUE(kind != ui::ControlKind::kLabel && kind != ui::ControlKind::kFrame &&
+                kind != ui::ControlKind::kShape && kind != ui::ControlKind::kLine &&
+                kind != ui::ControlKind::kPictureBox);
+    QWidget* widget = window->WidgetOf(*stop);
+    const QImage focused = widget->grab().toImage();
+    PressKey(Qt::Key_Tab);
+    ASSERT_FALSE(widget->hasFocus());
+    EXPECT_NE(widget->grab().toImage(), focused);
+  } while (QApplication::focusWidget() != first && names.size() < 200);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  // Among them option and check buttons without a caption (the palette's, the one that arms ＮＥＸＴ and
+  // the one that arms "色解除"), graphical check buttons, a grid whose current cell is out of view, a
+  // drop-down list and a text box.
+  for (const char* name :
+       {"Command16", "Option1", "Option2", "Option7", "Check1", "Check4", "MSFlexGrid3", "Combo1", "Text1"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+}
+
 }  // namespace
 }  // namespace desktop::testing
