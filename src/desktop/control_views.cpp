@@ -419,9 +419,11 @@ class CompactRowDelegate : public QStyledItemDelegate {
     TextLook look{option.font, color, Qt::AlignLeft | Qt::AlignVCenter, false, false};
     DrawText(*painter, r, index.data(Qt::DisplayRole).toString(), look);
     if ((option.state & QStyle::State_HasFocus) && option.widget != nullptr) {
+      // Dotted in the inverse of the row beneath, so that it shows on a chosen row too.
       QStyleOptionFocusRect focus;
       focus.rect = option.rect;
       focus.palette = pal;
+      focus.backgroundColor = pal.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
       option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
   }
@@ -484,8 +486,12 @@ class ListView : public RowsView {
  public:
   ListView(ui::ListChoice& list, Dispatcher& dispatcher, QWidget* parent)
       : RowsView(list, dispatcher, parent), list_(list) {
-    QObject::connect(Rows(), &QListWidget::currentRowChanged, Rows(), [this](int row) {
-      if (syncing_ || row < 0) return;
+    // The row the user chose, by a click or a key; not the current row, which Qt also moves to the first
+    // row when a list with none takes the focus, where the platform chooses nothing.
+    QObject::connect(Rows(), &QListWidget::itemSelectionChanged, Rows(), [this] {
+      QList<QListWidgetItem*> chosen = Rows()->selectedItems();
+      if (syncing_ || chosen.isEmpty()) return;
+      int row = Rows()->row(chosen.front());
       Send([this, row] {
         if (row < list_.ListCount()) list_.UserSelect(row);
       });

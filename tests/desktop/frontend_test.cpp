@@ -303,6 +303,29 @@ TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   EXPECT_EQ(form_->Combo1.ListIndex(), 0);
 }
 
+// Taking the focus with Tab chooses nothing in a list, and the list shows the focus on its current row:
+// on a chosen row too, in the inverse of the highlight.
+TEST_F(FrontendTest, AListShowsTheFocusOnItsCurrentRowAndTabChoosesNothing) {
+  ASSERT_TRUE(Activate(&Window()));
+  auto* list = qobject_cast<QListWidget*>(WidgetOf(form_->List1));
+  ASSERT_NE(list, nullptr);
+  list->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form_->List1.ListIndex(), -1);
+  // A click on the row the focus is on chooses it, and a key the next one.
+  Press(list->viewport(), list->visualItemRect(list->item(0)).center(), Qt::LeftButton);
+  EXPECT_EQ(form_->List1.ListIndex(), 0);
+  PressKey(Qt::Key_Down);
+  ASSERT_EQ(form_->List1.ListIndex(), 1);
+
+  const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor dots(highlight.red() ^ 0xff, highlight.green() ^ 0xff, highlight.blue() ^ 0xff);
+  QRect row = list->visualItemRect(list->item(1));
+  auto dots_on_row = [&] { return CountColor(list->viewport()->grab().toImage(), row, dots); };
+  EXPECT_GT(dots_on_row(), row.width());
+  WidgetOf(form_->Text1)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(dots_on_row(), 0);
+}
+
 TEST_F(FrontendTest, FolderListClickPicksTheFolder) {
   auto* list = qobject_cast<QListWidget*>(WidgetOf(form_->Dir1));
   ASSERT_NE(list, nullptr);
