@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -167,6 +168,18 @@ class ButtonWidget : public QAbstractButton {
   QSize sizeHint() const override { return size(); }
 
  protected:
+  // Return and the keypad's Enter press a focused command button, as Space does; a check or option
+  // button leaves them to its window. A held key presses once.
+  void keyPressEvent(QKeyEvent* event) override {
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || control_.Kind() != ui::ControlKind::kCommandButton) {
+      QAbstractButton::keyPressEvent(event);
+      return;
+    }
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     QString caption = StripAccessKeys(ToQString(control_.Caption()));
@@ -213,7 +226,11 @@ class ButtonWidget : public QAbstractButton {
     if (!control_.Enabled()) option.state &= ~QStyle::State_Enabled;
     style()->drawPrimitive(check ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, &option,
                            &p, this);
-    if (caption.isEmpty()) return;
+    if (caption.isEmpty()) {
+      // Without a caption the focus goes round the box or dot, as far as the button leaves room.
+      if (hasFocus()) DrawFocus(p, option.rect.adjusted(-1, -1, 1, 1).intersected(rect()));
+      return;
+    }
     QRect text_box = IndicatorTextBox(rect());
     TextLook look{MapFont(control_.Font()), ToQColor(control_.ForeColor()), Qt::AlignLeft | Qt::AlignVCenter,
                   true, !control_.Enabled()};
@@ -402,9 +419,11 @@ class CompactRowDelegate : public QStyledItemDelegate {
     TextLook look{option.font, color, Qt::AlignLeft | Qt::AlignVCenter, false, false};
     DrawText(*painter, r, index.data(Qt::DisplayRole).toString(), look);
     if ((option.state & QStyle::State_HasFocus) && option.widget != nullptr) {
+      // Dotted in the inverse of the row beneath, so that it shows on a chosen row too.
       QStyleOptionFocusRect focus;
       focus.rect = option.rect;
       focus.palette = pal;
+      focus.backgroundColor = pal.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
       option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
     }
   }
@@ -467,8 +486,12 @@ class ListView : public RowsView {
  public:
   ListView(ui::ListChoice& list, Dispatcher& dispatcher, QWidget* parent)
       : RowsView(list, dispatcher, parent), list_(list) {
-    QObject::connect(Rows(), &QListWidget::currentRowChanged, Rows(), [this](int row) {
-      if (syncing_ || row < 0) return;
+    // The row the user chose, by a click or a key; not the current row, which Qt also moves to the first
+    // row when a list with none takes the focus, where the platform chooses nothing.
+    QObject::connect(Rows(), &QListWidget::itemSelectionChanged, Rows(), [this] {
+      QList<QListWidgetItem*> chosen = Rows()->selectedItems();
+      if (syncing_ || chosen.isEmpty()) return;
+      int row = Rows()->row(chosen.front());
       Send([this, row] {
         if (row < list_.ListCount()) list_.UserSelect(row);
       });

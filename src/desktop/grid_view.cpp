@@ -194,17 +194,20 @@ void GridWidget::paintEvent(QPaintEvent*) {
   PaintCells(p, rows, cols);
   PaintLines(p, rows, cols);
   PaintTexts(p, rows, cols);
-  if (hasFocus()) {
-    for (const Band& row : rows) {
-      for (const Band& col : cols) {
-        if (row.index != grid_.Row() || col.index != grid_.Col()) continue;
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = QRect(col.start, row.start, col.size - 1, row.size - 1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-      }
-    }
-  }
+  if (hasFocus()) PaintFocus(p, rows, cols);
+}
+
+// Round the current cell; round the whole cell area while the current cell is out of view, so that a
+// grid tabbed to always shows that it has the focus.
+void GridWidget::PaintFocus(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols) {
+  auto row = std::find_if(rows.begin(), rows.end(), [this](const Band& b) { return b.index == grid_.Row(); });
+  auto col = std::find_if(cols.begin(), cols.end(), [this](const Band& b) { return b.index == grid_.Col(); });
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = row != rows.end() && col != cols.end()
+                   ? QRect(col->start, row->start, col->size - 1, row->size - 1)
+                   : viewport()->rect();
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
 }
 
 void GridWidget::PaintCells(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols) {

@@ -54,6 +54,7 @@ class GridWidget : public QAbstractScrollArea {
   void PaintCells(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
   void PaintLines(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
   void PaintTexts(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
+  void PaintFocus(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
   void UpdateScrollBars();
 
   ui::FlexGrid& grid_;

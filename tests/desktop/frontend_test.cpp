@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,13 +16,18 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "desktop/form_window.h"
 #include "desktop/grid_view.h"
 #include "desktop/painting.h"
+#include "program/program.h"
 #include "tests/desktop/qt_fixture.h"
+#include "tests/support/sample_road.h"
 #include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
@@ -224,6 +230,52 @@ TEST_F(FrontendTest, UserClicksReachTheModel) {
   EXPECT_EQ(form_->check_clicks, 1);
 }
 
+// Return and the keypad's Enter press a focused command button as Space does; a check box or an option
+// button takes only Space, and a disabled button takes nothing.
+TEST_F(FrontendTest, ReturnAndEnterPressTheFocusedCommandButtonOnly) {
+  ASSERT_TRUE(Activate(&Window()));
+  struct Key {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool ticks;  // whether it ticks a check box and picks an option button
+  };
+  const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier, false},
+                      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, false},
+                      {"Space", Qt::Key_Space, Qt::NoModifier, true}};
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.name);
+    WidgetOf(form_->Command2)->setFocus(Qt::TabFocusReason);
+    int clicks = form_->command_clicks;
+    PressKey(k.key, k.modifiers);
+    EXPECT_EQ(form_->command_clicks, clicks + 1);
+
+    int tick = form_->Check2.Value();
+    WidgetOf(form_->Check2)->setFocus(Qt::TabFocusReason);
+    PressKey(k.key, k.modifiers);
+    EXPECT_EQ(form_->Check2.Value() != tick, k.ticks);
+
+    form_->Option1.SetValue(true);
+    frontend_->Sync();
+    WidgetOf(form_->Option2)->setFocus(Qt::TabFocusReason);
+    PressKey(k.key, k.modifiers);
+    EXPECT_EQ(form_->Option2.Value(), k.ticks);
+  }
+
+  // A held Return presses once.
+  WidgetOf(form_->Command2)->setFocus(Qt::TabFocusReason);
+  int clicks = form_->command_clicks;
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(WidgetOf(form_->Command2), &repeat);
+  EXPECT_EQ(form_->command_clicks, clicks);
+
+  form_->Command2.SetEnabled(false);
+  frontend_->Sync();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(WidgetOf(form_->Command2), &enter);
+  EXPECT_EQ(form_->command_clicks, clicks);
+}
+
 TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   auto* line = qobject_cast<QLineEdit*>(WidgetOf(form_->Text1));
   ASSERT_NE(line, nullptr);
@@ -250,6 +302,29 @@ TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   EXPECT_EQ(form_->Combo1.ListIndex(), -1);
   emit combo->activated(0);
   EXPECT_EQ(form_->Combo1.ListIndex(), 0);
+}
+
+// Taking the focus with Tab chooses nothing in a list, and the list shows the focus on its current row:
+// on a chosen row too, in the inverse of the highlight.
+TEST_F(FrontendTest, AListShowsTheFocusOnItsCurrentRowAndTabChoosesNothing) {
+  ASSERT_TRUE(Activate(&Window()));
+  auto* list = qobject_cast<QListWidget*>(WidgetOf(form_->List1));
+  ASSERT_NE(list, nullptr);
+  list->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(form_->List1.ListIndex(), -1);
+  // A click on the row the focus is on chooses it, and a key the next one.
+  Press(list->viewport(), list->visualItemRect(list->item(0)).center(), Qt::LeftButton);
+  EXPECT_EQ(form_->List1.ListIndex(), 0);
+  PressKey(Qt::Key_Down);
+  ASSERT_EQ(form_->List1.ListIndex(), 1);
+
+  const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor dots(highlight.red() ^ 0xff, highlight.green() ^ 0xff, highlight.blue() ^ 0xff);
+  QRect row = list->visualItemRect(list->item(1));
+  auto dots_on_row = [&] { return CountColor(list->viewport()->grab().toImage(), row, dots); };
+  EXPECT_GT(dots_on_row(), row.width());
+  WidgetOf(form_->Text1)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(dots_on_row(), 0);
 }
 
 TEST_F(FrontendTest, FolderListClickPicksTheFolder) {
@@ -529,6 +604,79 @@ TEST_F(FrontendTest, TextsKeepTheirSizeAndAreNotCut) {
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
   EXPECT_EQ(font.pixelSize(), 12);
   EXPECT_TRUE(font.bold());
+}
+
+// At start the opening window is active with "Ｓｔａｒｔ", its first control, holding the focus, so that
+// Return alone goes on to the data-read window.
+TEST(KeyboardRoadTest, ReturnAtStartOpensTheDataReadWindow) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  frontend.Sync();
+  ui::Form* opening = app.FindLoaded("frmAg1");
+  ASSERT_NE(opening, nullptr);
+  FormWindow* window = frontend.WindowOf(*opening);
+  ASSERT_TRUE(RunEventsUntil([window] { return QApplication::activeWindow() == window; }));
+  EXPECT_EQ(QApplication::focusWidget(), window->WidgetOf(*opening->FindControl("Command1")));
+
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(app.FindLoaded("frmAg1"), nullptr);
+  ui::Form* reading = app.FindLoaded("frmAg2");
+  ASSERT_NE(reading, nullptr);
+  ASSERT_NE(frontend.WindowOf(*reading), nullptr);
+  EXPECT_TRUE(frontend.WindowOf(*reading)->isVisible());
+}
+
+// The control whose widget is w or holds it (a combo box its text field), not the frame around it.
+const ui::Control* ControlOf(const FormWindow& window, const QWidget* w) {
+  for (; w != nullptr; w = w->parentWidget())
+    for (const ui::Control* c : window.Model()->Controls())
+      if (window.WidgetOf(*c) == w) return c;
+  return nullptr;
+}
+
+// Tab goes round every control of the analysis window that takes the focus, and each shows it has the
+// focus: it looks different with the focus than without. Labels, frames, shapes, lines and pictures
+// take none.
+TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
+  frontend.Sync();
+  ui::Form* analysis = app.FindLoaded("frmAg3");
+  ASSERT_NE(analysis, nullptr);
+  FormWindow* window = frontend.WindowOf(*analysis);
+  ASSERT_TRUE(Activate(window));
+
+  // Round the window once from the first stop: each stop as it takes the focus and as it gives it up.
+  std::vector<std::string> names;
+  QWidget* first = QApplication::focusWidget();
+  ASSERT_NE(first, nullptr);
+  do {
+    const ui::Control* stop = ControlOf(*window, QApplication::focusWidget());
+    ASSERT_NE(stop, nullptr);
+    SCOPED_TRACE(stop->Name());
+    names.push_back(stop->Name());
+    const ui::ControlKind kind = stop->Kind();
+    EXPECT_TRUE(kind != ui::ControlKind::kLabel && kind != ui::ControlKind::kFrame &&
+                kind != ui::ControlKind::kShape && kind != ui::ControlKind::kLine &&
+                kind != ui::ControlKind::kPictureBox);
+    QWidget* widget = window->WidgetOf(*stop);
+    const QImage focused = widget->grab().toImage();
+    PressKey(Qt::Key_Tab);
+    ASSERT_FALSE(widget->hasFocus());
+    EXPECT_NE(widget->grab().toImage(), focused);
+  } while (QApplication::focusWidget() != first && names.size() < 200);
+  EXPECT_EQ(QApplication::focusWidget(), first);
+  // Among them option and check buttons without a caption (the palette's, the one that arms ＮＥＸＴ and
+  // the one that arms "色解除"), graphical check buttons, a grid whose current cell is out of view, a
+  // drop-down list and a text box.
+  for (const char* name :
+       {"Command16", "Option1", "Option2", "Option7", "Check1", "Check4", "MSFlexGrid3", "Combo1", "Text1"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 }  // namespace

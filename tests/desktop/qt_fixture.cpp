@@ -1,6 +1,8 @@
 #include "tests/desktop/qt_fixture.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -71,6 +73,7 @@ SampleForm::SampleForm(ui::Desktop& desktop) : ui::Form(desktop, "frmSample") {
   Command2.SetCaption(u"成績読込");
   Command2.SetStyle(1);
   Command2.SetBackColor(0x0000FFFF);
+  Command2.OnClick = [this] { ++command_clicks; };
   Check2.Move(5800, 520, 1800, 250);
   Check2.SetCaption(u"チェック");
   Option1.Move(5800, 800, 1600, 250);
@@ -142,6 +145,30 @@ void SampleForm::Form_Load() {
   g.SetCol(2);
   g.SetCellBackColor(0x0000FFFF);
   g.SetCellForeColor(0x000000FF);
+}
+
+bool RunEventsUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+bool Activate(QWidget* window) {
+  window->activateWindow();
+  return RunEventsUntil([window] { return QApplication::activeWindow() == window; });
+}
+
+void PressKey(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) return;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(target, &press);
+  // The press may have moved the focus or closed the window.
+  if (QWidget* now = QApplication::focusWidget()) {
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(now, &release);
+  }
 }
 
 std::unique_ptr<shell::App> MakeApp() {

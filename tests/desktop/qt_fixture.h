@@ -72,7 +72,15 @@ class SampleForm : public ui::Form {
   int ticks = 0;
   int menu_clicks = 0;
   int check_clicks = 0;
+  int command_clicks = 0;  // Command2's
 };
+
+// Runs Qt's events until done() holds or two seconds pass; whether it holds.
+bool RunEventsUntil(const std::function<bool()>& done);
+// Asks for window to be the active window and runs Qt's events until it is; whether it is.
+bool Activate(QWidget* window);
+// A key pressed and released on the widget that has the keyboard focus.
+void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // An App with the sample window registered as "frmSample".
 std::unique_ptr<shell::App> MakeApp();
