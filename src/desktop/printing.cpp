@@ -70,22 +70,27 @@ void ReportPrintFailure(ui::Desktop& desktop, const QString& target_label, const
 
 // Writes bytes into a file named by the file system's own bytes (a name need not be UTF-8), opened
 // with flags: written over and cut to length, or made new. A new file that could not be written whole
-// is removed, so that a failed printout leaves nothing behind. Empty on success, else the reason,
-// worded as Qt's file errors are.
-QString WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes, int flags) {
+// is removed, so that a failed printout leaves nothing behind; a file that was there stays. 0 on
+// success, else the error.
+int WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes, int flags) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
-  if (fd < 0) return qt_error_string(errno);
+  if (fd < 0) return errno;
   const bool written = ui::WriteAll(fd, {bytes.constData(), static_cast<size_t>(bytes.size())});
   int error = errno;
   const bool closed = ::close(fd) == 0;
-  if (written && closed) return {};
+  if (written && closed) return 0;
   if (written) error = errno;
   if ((flags & O_EXCL) != 0) ::unlink(path.c_str());
-  return qt_error_string(error);
+  return error;
 }
 
 constexpr int kOverwrite = O_CREAT | O_TRUNC;
 constexpr int kNewFile = O_CREAT | O_EXCL | O_NOFOLLOW;
+
+// Reason text for an error of WriteFileBytes; empty for none.
+QString ReasonOf(int error) {
+  return error == 0 ? QString() : qt_error_string(error);
+}
 
 // Anything at all at path, a link that leads nowhere included.
 bool Taken(const std::filesystem::path& path) {
@@ -222,7 +227,9 @@ const QString kPdfNotStarted = QStringLiteral("the PDF could not be started");
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
-  return WriteFileBytes(path, *pdf, kOverwrite);
+  // Made new when nothing is there, so that a file cut short is removed; else written over in place.
+  const int error = WriteFileBytes(path, *pdf, kNewFile);
+  return ReasonOf(error == EEXIST ? WriteFileBytes(path, *pdf, kOverwrite) : error);
 }
 
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {
@@ -291,7 +298,7 @@ QString DesktopPrinting::WritePrintout(const ui::PrintedDocument& doc, std::file
   QString reason;
   for (const std::filesystem::path& folder : folders_) {
     path = PrintoutFileName(folder, now);
-    reason = WriteFileBytes(path, *pdf, kNewFile);
+    reason = ReasonOf(WriteFileBytes(path, *pdf, kNewFile));
     if (reason.isEmpty()) break;
   }
   return reason;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -358,6 +360,86 @@ TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) 
     EXPECT_TRUE(notices.texts.empty());
   }
   EXPECT_TRUE(FilesIn(start.path().toStdString()).empty());
+}
+
+// A limit on the size of the files this process writes, a write past it failing (with "File too
+// large") instead of ending the process; both restored after.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &was_);
+    const rlimit lower{std::min(bytes, was_.rlim_cur), was_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+    handler_was_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &was_);
+    std::signal(SIGXFSZ, handler_was_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit was_{};
+  void (*handler_was_)(int) = SIG_DFL;
+};
+
+// Far below any printout's PDF, which embeds its face.
+constexpr rlim_t kCutShort = 512;
+
+// A printout cut short (a full disk, a file-size limit) leaves nothing in any folder tried, and the
+// box says that printing failed.
+TEST(PrintingTest, APrintoutCutShortLeavesNothingBehindAndTheBoxSaysSo) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path first = dir.path().toStdString() + "/first";
+  const std::filesystem::path second = dir.path().toStdString() + "/second";
+  std::filesystem::create_directory(first);
+  std::filesystem::create_directory(second);
+  auto app = MakeApp();
+  NoticeReader notices;
+  DesktopPrinting printing(*app, {first, second}, notices.Notice(), false);
+  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+  {
+    const ScopedFileSizeLimit limit(kCutShort);
+    app->printer.Print(u"印刷");
+    app->printer.EndDoc();
+  }
+  ASSERT_EQ(app->Messages().size(), 1u);
+  const QString text = ToQString(app->Messages()[0].text);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("印刷できませんでした。\nファイル：") + PathText(second) +
+                              QStringLiteral("/Tarvelo-printout-")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("理由：File too large"))) << text.toStdString();
+  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_TRUE(FilesIn(first).empty());
+  EXPECT_TRUE(FilesIn(second).empty());
+}
+
+// The driver's printto file cut short: a file that was there stays in place, one the printout made is
+// removed; the box says that printing failed either way.
+TEST(PrintingTest, APrintToFileCutShortStaysOnlyWhenItWasThere) {
+  Application();
+  for (const bool was_there : {true, false}) {
+    SCOPED_TRACE(was_there ? "over a file" : "a new file");
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.path().toStdString() + "/all.pdf";
+    if (was_there) std::ofstream(file) << "an earlier sheet";
+    auto app = MakeApp();
+    ASSERT_EQ(PrintTo(*app, file.string()), "");
+    {
+      const ScopedFileSizeLimit limit(kCutShort);
+      app->printer.Print(u"印刷");
+      app->printer.EndDoc();
+    }
+    ASSERT_EQ(app->Messages().size(), 1u);
+    const QString text = ToQString(app->Messages()[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("印刷できませんでした。\nファイル：") + PathText(file)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("理由：File too large"))) << text.toStdString();
+    EXPECT_EQ(std::filesystem::exists(file), was_there);
+    EXPECT_EQ(FilesIn(dir.path().toStdString()).size(), was_there ? 1u : 0u);
+  }
 }
 
 // Folder names are bytes: one that is not UTF-8 is written to as it is, by the desktop's printing and
