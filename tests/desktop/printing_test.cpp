@@ -236,35 +236,73 @@ TEST(PrintingTest, ANewPrintoutNeverTakesTheNameOfAnythingThere) {
 }
 
 // Where the printouts go without a printer: the documents folder the user's desktop names, else
-// ~/Documents, else the home folder itself.
+// ~/Documents, else the home folder itself; alike for a home whose name is not UTF-8, which Qt cannot
+// name.
 TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
   Application();
   struct Case {
     const char* user_dirs;  // the desktop's list of the user's folders; null: none
     std::vector<std::string> folders;
-    std::string expected;  // under home
+    std::string expected;         // under home
+    bool config_in_home = false;  // XDG_CONFIG_HOME unset: the list is read from ~/.config
   };
   const Case cases[] = {
       {nullptr, {"Documents"}, "Documents"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書"},
       {nullptr, {}, ""},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {}, ""},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true},
+      {"# documents\nXDG_DOWNLOAD_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "Documents"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/一\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書/\"\n", {"一", "文書"}, "文書"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}, ""},
+      {"XDG_DOCUMENTS_DIR=文書\n", {"文書", "Documents"}, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.user_dirs ? c.user_dirs : "no user-dirs.dirs");
-    QTemporaryDir dir;
-    const std::filesystem::path home = dir.path().toStdString() + "/home";
-    const std::filesystem::path config = dir.path().toStdString() + "/config";
-    std::filesystem::create_directories(home);
-    std::filesystem::create_directories(config);
-    for (const std::string& f : c.folders) std::filesystem::create_directory(home / f);
-    if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
-    ScopedEnv home_env("HOME", home.string());
-    ScopedEnv config_env("XDG_CONFIG_HOME", config.string());
-    const PrintoutFolders expected =
-        c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
-    EXPECT_EQ(PrintoutFoldersOfUser(), expected);
+  for (const char* home_name : {"home", "h\xff\xfe\x93\xfa"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(home_name) + ": " + (c.user_dirs ? c.user_dirs : "no user-dirs.dirs"));
+      QTemporaryDir dir;
+      const std::filesystem::path home = dir.path().toStdString() + "/" + home_name;
+      const std::filesystem::path config =
+          c.config_in_home ? home / ".config" : std::filesystem::path(dir.path().toStdString()) / "config";
+      std::filesystem::create_directories(home);
+      std::filesystem::create_directories(config);
+      for (const std::string& f : c.folders) std::filesystem::create_directory(home / f);
+      if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
+      ScopedEnv home_env("HOME", home.string());
+      ScopedEnv config_env("XDG_CONFIG_HOME",
+                           c.config_in_home ? std::nullopt : std::optional<std::string>(config.string()));
+      const PrintoutFolders expected =
+          c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
+      EXPECT_EQ(PrintoutFoldersOfUser(), expected);
+      // Qt cannot name the folder to remove it.
+      std::filesystem::remove_all(home);
+    }
   }
+}
+
+// With a home whose name is not UTF-8, the printout goes into its documents folder and the box names
+// the file.
+TEST(PrintingTest, AHomeWhoseNameIsNotUtf8KeepsItsPrintoutsInItsDocumentsFolder) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path home = dir.path().toStdString() + "/\xff\xfe\x93\xfa";
+  std::filesystem::create_directories(home / "Documents");
+  ScopedEnv home_env("HOME", home.string());
+  ScopedEnv config_env("XDG_CONFIG_HOME", dir.path().toStdString() + "/config");
+  auto app = MakeApp();
+  NoticeReader notices;
+  DesktopPrinting printing(*app, PrintoutFoldersOfUser(), notices.Notice(), false);
+  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+  app->printer.Print(u"印刷");
+  app->printer.EndDoc();
+  const std::vector<std::filesystem::path> files = FilesIn(home / "Documents");
+  ASSERT_EQ(files.size(), 1u);
+  ASSERT_EQ(notices.texts.size(), 1);
+  EXPECT_TRUE(notices.texts[0].endsWith(QStringLiteral("\nファイル：") + PathText(files[0])))
+      << notices.texts[0].toStdString();
+  EXPECT_EQ(FilesIn(home).size(), 1u);  // the documents folder alone
+  app->printer.SetSink({});
+  std::filesystem::remove_all(home);
 }
 
 // The home folder the user database gives, as a test reads it on its own.
