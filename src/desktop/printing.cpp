@@ -182,7 +182,8 @@ std::filesystem::path DocumentsFolderOfHome(const std::filesystem::path& home) {
   return folder.is_absolute() ? folder : std::filesystem::path();
 }
 
-// The user's home folder as the user database has it; empty when it has none that is absolute.
+}  // namespace
+
 std::filesystem::path HomeFromUserDatabase() {
   const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> room(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
@@ -194,8 +195,6 @@ std::filesystem::path HomeFromUserDatabase() {
   if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return {};
   return found->pw_dir;
 }
-
-}  // namespace
 
 QPageLayout PageLayoutOf(const ui::PrintedDocument& doc, const QMarginsF& margins) {
   return QPageLayout(QPageSize(PageSizeIdOf(doc.paper_size)), OrientationOf(doc.orientation), margins,
@@ -304,7 +303,7 @@ std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, cons
   return path;
 }
 
-PrintoutFolders PrintoutFoldersOfUser() {
+PrintoutFolders PrintoutFoldersOfUser(const UserDatabaseHome& home_of_user) {
   std::filesystem::path home, documents;
   if (std::optional<std::filesystem::path> from_environment = HomeFromEnvironment()) {
     home = *from_environment;
@@ -312,13 +311,18 @@ PrintoutFolders PrintoutFoldersOfUser() {
     documents = QtNames(home.native()) ? DocumentsFolderOfEnvironment() : DocumentsFolderOfHome(home);
   } else {
     // The desktop's own documents folder is reckoned from $HOME, which names no folder here.
-    home = HomeFromUserDatabase();
+    home = home_of_user();
+    if (!home.is_absolute()) home.clear();
     if (!home.empty()) documents = home / "Documents";
   }
   PrintoutFolders folders;
   if (IsFolder(documents)) folders.push_back(documents);
   if (!home.empty() && (folders.empty() || folders.front() != home)) folders.push_back(home);
   return folders;
+}
+
+PrintoutFolders PrintoutFoldersOfUser() {
+  return PrintoutFoldersOfUser(HomeFromUserDatabase);
 }
 
 QString PathText(const std::filesystem::path& path) {

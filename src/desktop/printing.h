@@ -40,6 +40,13 @@ using PrintoutFolders = std::vector<std::filesystem::path>;
 // folder the program was started from, which may be read-only or a source tree; empty when no home
 // folder is known.
 PrintoutFolders PrintoutFoldersOfUser();
+// The home folder the user database gives for the user running the program; empty when it gives none
+// that is absolute.
+std::filesystem::path HomeFromUserDatabase();
+// As above, with the user database's home taken from home_of_user, asked only when HOME is unset,
+// empty or relative.
+using UserDatabaseHome = std::function<std::filesystem::path()>;
+PrintoutFolders PrintoutFoldersOfUser(const UserDatabaseHome& home_of_user);
 // A path as a message shows it.
 QString PathText(const std::filesystem::path& path);
 

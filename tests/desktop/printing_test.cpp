@@ -333,6 +333,37 @@ TEST(PrintingTest, WithoutAnAbsoluteHomeThePrintoutsGoToTheUsersHome) {
   }
 }
 
+// With HOME unset, empty or relative, the documents folder of the home the user database gives comes
+// first when there is one; a relative HOME is never taken from the folder the program was started from.
+TEST(PrintingTest, WithoutAnAbsoluteHomeTheDocumentsFolderOfTheUsersHomeComesFirst) {
+  Application();
+  QTemporaryDir start;
+  std::filesystem::create_directories(start.path().toStdString() + "/h1/Documents");
+  const testsupport::ScopedCurrentPath in_start(start.path().toStdString());
+  const std::filesystem::path with = start.path().toStdString() + "/with";
+  const std::filesystem::path without = start.path().toStdString() + "/without";
+  std::filesystem::create_directories(with / "Documents");
+  std::filesystem::create_directories(without);
+  struct Case {
+    std::filesystem::path home;  // as the user database gives it
+    PrintoutFolders expected;
+  };
+  const Case cases[] = {
+      {with, {with / "Documents", with}},
+      {without, {without}},
+      {"", {}},
+      {"h1", {}},
+  };
+  for (const Case& c : cases) {
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("h1")}) {
+      SCOPED_TRACE(c.home.string() + (value ? ", HOME=\"" + *value + "\"" : ", HOME unset"));
+      ScopedEnv home_env("HOME", value);
+      EXPECT_EQ(PrintoutFoldersOfUser([&] { return c.home; }), c.expected);
+    }
+  }
+}
+
 // No user, root included, can make a file in /proc: a documents folder that leads there exists but
 // takes nothing.
 constexpr const char* kFolderThatTakesNothing = "/proc";
