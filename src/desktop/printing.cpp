@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/painting.h"
@@ -70,22 +72,27 @@ void ReportPrintFailure(ui::Desktop& desktop, const QString& target_label, const
 
 // Writes bytes into a file named by the file system's own bytes (a name need not be UTF-8), opened
 // with flags: written over and cut to length, or made new. A new file that could not be written whole
-// is removed, so that a failed printout leaves nothing behind. Empty on success, else the reason,
-// worded as Qt's file errors are.
-QString WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes, int flags) {
+// is removed, so that a failed printout leaves nothing behind; a file that was there stays. 0 on
+// success, else the error.
+int WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes, int flags) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
-  if (fd < 0) return qt_error_string(errno);
+  if (fd < 0) return errno;
   const bool written = ui::WriteAll(fd, {bytes.constData(), static_cast<size_t>(bytes.size())});
   int error = errno;
   const bool closed = ::close(fd) == 0;
-  if (written && closed) return {};
+  if (written && closed) return 0;
   if (written) error = errno;
   if ((flags & O_EXCL) != 0) ::unlink(path.c_str());
-  return qt_error_string(error);
+  return error;
 }
 
 constexpr int kOverwrite = O_CREAT | O_TRUNC;
 constexpr int kNewFile = O_CREAT | O_EXCL | O_NOFOLLOW;
+
+// Reason text for an error of WriteFileBytes; empty for none.
+QString ReasonOf(int error) {
+  return error == 0 ? QString() : qt_error_string(error);
+}
 
 // Anything at all at path, a link that leads nowhere included.
 bool Taken(const std::filesystem::path& path) {
@@ -105,7 +112,78 @@ std::optional<std::filesystem::path> HomeFromEnvironment() {
   return std::filesystem::path(home);
 }
 
-// The user's home folder as the user database has it; empty when it has none that is absolute.
+// The documents folder of a user whose home is $HOME, as the desktop names it; empty when it names
+// none that is absolute.
+std::filesystem::path DocumentsFolderOfEnvironment() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  std::filesystem::path folder = QFile::encodeName(documents).toStdString();
+  return folder.is_absolute() ? folder : std::filesystem::path();
+}
+
+// Whether Qt names a file as the file system does: a name that is not UTF-8 comes back as another.
+bool QtNames(const std::string& name) {
+  const QByteArray bytes = QByteArray::fromStdString(name);
+  return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+// A user-dirs.dirs is a few lines; anything longer is not one.
+constexpr off_t kLargestUserDirs = 64 * 1024;
+
+// The whole of a small regular file; nothing when it is not one (a FIFO would block the reader).
+std::optional<std::string> SmallFileText(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> text;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestUserDirs) {
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+    if (got >= 0) text = bytes.substr(0, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+// The documents folder a user-dirs.dirs names, read as Qt reads it but byte for byte: the last
+// XDG_DOCUMENTS_DIR line, its quotes taken off and a leading $HOME replaced by home. Nothing when no
+// line names one.
+std::optional<std::string> DocumentsFolderOfUserDirs(const std::string& text, const std::string& home) {
+  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=";
+  constexpr std::string_view kHome = "$HOME";
+  std::optional<std::string> folder;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.starts_with(kKey)) continue;
+    line.remove_prefix(kKey.size());
+    if (line.size() > 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
+    std::string value =
+        line.starts_with(kHome) ? home + std::string(line.substr(kHome.size())) : std::string(line);
+    if (value.size() > 1 && value.back() == '/') value.pop_back();
+    folder = std::move(value);
+  }
+  if (folder && folder->empty()) return std::nullopt;
+  return folder;
+}
+
+// The documents folder of home from its own bytes, for a home Qt cannot name: what the user's
+// user-dirs.dirs names, else home/Documents; empty when the one named is not absolute.
+std::filesystem::path DocumentsFolderOfHome(const std::filesystem::path& home) {
+  const char* config_home = std::getenv("XDG_CONFIG_HOME");  // NOLINT(concurrency-mt-unsafe): no thread yet
+  const std::filesystem::path config =
+      config_home != nullptr && *config_home == '/' ? std::filesystem::path(config_home) : home / ".config";
+  std::optional<std::string> named;
+  if (const std::optional<std::string> text = SmallFileText(config / "user-dirs.dirs"))
+    named = DocumentsFolderOfUserDirs(*text, home.native());
+  const std::filesystem::path folder = named ? std::filesystem::path(*named) : home / "Documents";
+  return folder.is_absolute() ? folder : std::filesystem::path();
+}
+
+}  // namespace
+
 std::filesystem::path HomeFromUserDatabase() {
   const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> room(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
@@ -117,16 +195,6 @@ std::filesystem::path HomeFromUserDatabase() {
   if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return {};
   return found->pw_dir;
 }
-
-// The documents folder of a user whose home is $HOME, as the desktop names it; empty when it names
-// none that is absolute.
-std::filesystem::path DocumentsFolderOfEnvironment() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  std::filesystem::path folder = QFile::encodeName(documents).toStdString();
-  return folder.is_absolute() ? folder : std::filesystem::path();
-}
-
-}  // namespace
 
 QPageLayout PageLayoutOf(const ui::PrintedDocument& doc, const QMarginsF& margins) {
   return QPageLayout(QPageSize(PageSizeIdOf(doc.paper_size)), OrientationOf(doc.orientation), margins,
@@ -222,7 +290,9 @@ const QString kPdfNotStarted = QStringLiteral("the PDF could not be started");
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
-  return WriteFileBytes(path, *pdf, kOverwrite);
+  // Made new when nothing is there, so that a file cut short is removed; else written over in place.
+  const int error = WriteFileBytes(path, *pdf, kNewFile);
+  return ReasonOf(error == EEXIST ? WriteFileBytes(path, *pdf, kOverwrite) : error);
 }
 
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {
@@ -233,20 +303,26 @@ std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, cons
   return path;
 }
 
-PrintoutFolders PrintoutFoldersOfUser() {
+PrintoutFolders PrintoutFoldersOfUser(const UserDatabaseHome& home_of_user) {
   std::filesystem::path home, documents;
   if (std::optional<std::filesystem::path> from_environment = HomeFromEnvironment()) {
     home = *from_environment;
-    documents = DocumentsFolderOfEnvironment();
+    // Qt names the documents folder of a home whose name is not UTF-8 by a name that leads nowhere.
+    documents = QtNames(home.native()) ? DocumentsFolderOfEnvironment() : DocumentsFolderOfHome(home);
   } else {
     // The desktop's own documents folder is reckoned from $HOME, which names no folder here.
-    home = HomeFromUserDatabase();
+    home = home_of_user();
+    if (!home.is_absolute()) home.clear();
     if (!home.empty()) documents = home / "Documents";
   }
   PrintoutFolders folders;
   if (IsFolder(documents)) folders.push_back(documents);
   if (!home.empty() && (folders.empty() || folders.front() != home)) folders.push_back(home);
   return folders;
+}
+
+PrintoutFolders PrintoutFoldersOfUser() {
+  return PrintoutFoldersOfUser(HomeFromUserDatabase);
 }
 
 QString PathText(const std::filesystem::path& path) {
@@ -291,7 +367,7 @@ QString DesktopPrinting::WritePrintout(const ui::PrintedDocument& doc, std::file
   QString reason;
   for (const std::filesystem::path& folder : folders_) {
     path = PrintoutFileName(folder, now);
-    reason = WriteFileBytes(path, *pdf, kNewFile);
+    reason = ReasonOf(WriteFileBytes(path, *pdf, kNewFile));
     if (reason.isEmpty()) break;
   }
   return reason;

@@ -27,7 +27,8 @@ double MillimetresPerUnit(int scale_mode);
 // Paints a document on a painter open on a page of its paper; the painter's origin is the top left of
 // the printable area.
 void RenderDocument(QPainter& painter, const ui::PrintedDocument& doc);
-// Writes the documents, one page each, into a PDF file. Empty on success, else the reason it failed.
+// Writes the documents, one page each, into a PDF file: over the file that is there, or into a new
+// one that is removed when it cannot be written whole. Empty on success, else the reason it failed.
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs);
 // A file name in folder for a printout made at `when`, which says what it is and when it was made and
 // never names anything that exists already (a dangling link included).
@@ -39,6 +40,13 @@ using PrintoutFolders = std::vector<std::filesystem::path>;
 // folder the program was started from, which may be read-only or a source tree; empty when no home
 // folder is known.
 PrintoutFolders PrintoutFoldersOfUser();
+// The home folder the user database gives for the user running the program; empty when it gives none
+// that is absolute.
+std::filesystem::path HomeFromUserDatabase();
+// As above, with the user database's home taken from home_of_user, asked only when HOME is unset,
+// empty or relative.
+using UserDatabaseHome = std::function<std::filesystem::path()>;
+PrintoutFolders PrintoutFoldersOfUser(const UserDatabaseHome& home_of_user);
 // A path as a message shows it.
 QString PathText(const std::filesystem::path& path);
 

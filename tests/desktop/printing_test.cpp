@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -234,35 +236,73 @@ TEST(PrintingTest, ANewPrintoutNeverTakesTheNameOfAnythingThere) {
 }
 
 // Where the printouts go without a printer: the documents folder the user's desktop names, else
-// ~/Documents, else the home folder itself.
+// ~/Documents, else the home folder itself; alike for a home whose name is not UTF-8, which Qt cannot
+// name.
 TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
   Application();
   struct Case {
     const char* user_dirs;  // the desktop's list of the user's folders; null: none
     std::vector<std::string> folders;
-    std::string expected;  // under home
+    std::string expected;         // under home
+    bool config_in_home = false;  // XDG_CONFIG_HOME unset: the list is read from ~/.config
   };
   const Case cases[] = {
       {nullptr, {"Documents"}, "Documents"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書"},
       {nullptr, {}, ""},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {}, ""},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true},
+      {"# documents\nXDG_DOWNLOAD_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "Documents"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/一\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書/\"\n", {"一", "文書"}, "文書"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}, ""},
+      {"XDG_DOCUMENTS_DIR=文書\n", {"文書", "Documents"}, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.user_dirs ? c.user_dirs : "no user-dirs.dirs");
-    QTemporaryDir dir;
-    const std::filesystem::path home = dir.path().toStdString() + "/home";
-    const std::filesystem::path config = dir.path().toStdString() + "/config";
-    std::filesystem::create_directories(home);
-    std::filesystem::create_directories(config);
-    for (const std::string& f : c.folders) std::filesystem::create_directory(home / f);
-    if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
-    ScopedEnv home_env("HOME", home.string());
-    ScopedEnv config_env("XDG_CONFIG_HOME", config.string());
-    const PrintoutFolders expected =
-        c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
-    EXPECT_EQ(PrintoutFoldersOfUser(), expected);
+  for (const char* home_name : {"home", "h\xff\xfe\x93\xfa"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(home_name) + ": " + (c.user_dirs ? c.user_dirs : "no user-dirs.dirs"));
+      QTemporaryDir dir;
+      const std::filesystem::path home = dir.path().toStdString() + "/" + home_name;
+      const std::filesystem::path config =
+          c.config_in_home ? home / ".config" : std::filesystem::path(dir.path().toStdString()) / "config";
+      std::filesystem::create_directories(home);
+      std::filesystem::create_directories(config);
+      for (const std::string& f : c.folders) std::filesystem::create_directory(home / f);
+      if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
+      ScopedEnv home_env("HOME", home.string());
+      ScopedEnv config_env("XDG_CONFIG_HOME",
+                           c.config_in_home ? std::nullopt : std::optional<std::string>(config.string()));
+      const PrintoutFolders expected =
+          c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
+      EXPECT_EQ(PrintoutFoldersOfUser(), expected);
+      // Qt cannot name the folder to remove it.
+      std::filesystem::remove_all(home);
+    }
   }
+}
+
+// With a home whose name is not UTF-8, the printout goes into its documents folder and the box names
+// the file.
+TEST(PrintingTest, AHomeWhoseNameIsNotUtf8KeepsItsPrintoutsInItsDocumentsFolder) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path home = dir.path().toStdString() + "/\xff\xfe\x93\xfa";
+  std::filesystem::create_directories(home / "Documents");
+  ScopedEnv home_env("HOME", home.string());
+  ScopedEnv config_env("XDG_CONFIG_HOME", dir.path().toStdString() + "/config");
+  auto app = MakeApp();
+  NoticeReader notices;
+  DesktopPrinting printing(*app, PrintoutFoldersOfUser(), notices.Notice(), false);
+  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+  app->printer.Print(u"印刷");
+  app->printer.EndDoc();
+  const std::vector<std::filesystem::path> files = FilesIn(home / "Documents");
+  ASSERT_EQ(files.size(), 1u);
+  ASSERT_EQ(notices.texts.size(), 1);
+  EXPECT_TRUE(notices.texts[0].endsWith(QStringLiteral("\nファイル：") + PathText(files[0])))
+      << notices.texts[0].toStdString();
+  EXPECT_EQ(FilesIn(home).size(), 1u);  // the documents folder alone
+  app->printer.SetSink({});
+  std::filesystem::remove_all(home);
 }
 
 // The home folder the user database gives, as a test reads it on its own.
@@ -290,6 +330,37 @@ TEST(PrintingTest, WithoutAnAbsoluteHomeThePrintoutsGoToTheUsersHome) {
     EXPECT_EQ(folders.back(), home);
     EXPECT_EQ(folders.front(), std::filesystem::is_directory(home / "Documents") ? home / "Documents" : home);
     EXPECT_LE(folders.size(), 2u);
+  }
+}
+
+// With HOME unset, empty or relative, the documents folder of the home the user database gives comes
+// first when there is one; a relative HOME is never taken from the folder the program was started from.
+TEST(PrintingTest, WithoutAnAbsoluteHomeTheDocumentsFolderOfTheUsersHomeComesFirst) {
+  Application();
+  QTemporaryDir start;
+  std::filesystem::create_directories(start.path().toStdString() + "/h1/Documents");
+  const testsupport::ScopedCurrentPath in_start(start.path().toStdString());
+  const std::filesystem::path with = start.path().toStdString() + "/with";
+  const std::filesystem::path without = start.path().toStdString() + "/without";
+  std::filesystem::create_directories(with / "Documents");
+  std::filesystem::create_directories(without);
+  struct Case {
+    std::filesystem::path home;  // as the user database gives it
+    PrintoutFolders expected;
+  };
+  const Case cases[] = {
+      {with, {with / "Documents", with}},
+      {without, {without}},
+      {"", {}},
+      {"h1", {}},
+  };
+  for (const Case& c : cases) {
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("h1")}) {
+      SCOPED_TRACE(c.home.string() + (value ? ", HOME=\"" + *value + "\"" : ", HOME unset"));
+      ScopedEnv home_env("HOME", value);
+      EXPECT_EQ(PrintoutFoldersOfUser([&] { return c.home; }), c.expected);
+    }
   }
 }
 
@@ -358,6 +429,86 @@ TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) 
     EXPECT_TRUE(notices.texts.empty());
   }
   EXPECT_TRUE(FilesIn(start.path().toStdString()).empty());
+}
+
+// A limit on the size of the files this process writes, a write past it failing (with "File too
+// large") instead of ending the process; both restored after.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &was_);
+    const rlimit lower{std::min(bytes, was_.rlim_cur), was_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &lower);
+    handler_was_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &was_);
+    std::signal(SIGXFSZ, handler_was_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit was_{};
+  void (*handler_was_)(int) = SIG_DFL;
+};
+
+// Far below any printout's PDF, which embeds its face.
+constexpr rlim_t kCutShort = 512;
+
+// A printout cut short (a full disk, a file-size limit) leaves nothing in any folder tried, and the
+// box says that printing failed.
+TEST(PrintingTest, APrintoutCutShortLeavesNothingBehindAndTheBoxSaysSo) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path first = dir.path().toStdString() + "/first";
+  const std::filesystem::path second = dir.path().toStdString() + "/second";
+  std::filesystem::create_directory(first);
+  std::filesystem::create_directory(second);
+  auto app = MakeApp();
+  NoticeReader notices;
+  DesktopPrinting printing(*app, {first, second}, notices.Notice(), false);
+  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+  {
+    const ScopedFileSizeLimit limit(kCutShort);
+    app->printer.Print(u"印刷");
+    app->printer.EndDoc();
+  }
+  ASSERT_EQ(app->Messages().size(), 1u);
+  const QString text = ToQString(app->Messages()[0].text);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("印刷できませんでした。\nファイル：") + PathText(second) +
+                              QStringLiteral("/Tarvelo-printout-")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("理由：File too large"))) << text.toStdString();
+  EXPECT_TRUE(notices.texts.empty());
+  EXPECT_TRUE(FilesIn(first).empty());
+  EXPECT_TRUE(FilesIn(second).empty());
+}
+
+// The driver's printto file cut short: a file that was there stays in place, one the printout made is
+// removed; the box says that printing failed either way.
+TEST(PrintingTest, APrintToFileCutShortStaysOnlyWhenItWasThere) {
+  Application();
+  for (const bool was_there : {true, false}) {
+    SCOPED_TRACE(was_there ? "over a file" : "a new file");
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.path().toStdString() + "/all.pdf";
+    if (was_there) std::ofstream(file) << "an earlier sheet";
+    auto app = MakeApp();
+    ASSERT_EQ(PrintTo(*app, file.string()), "");
+    {
+      const ScopedFileSizeLimit limit(kCutShort);
+      app->printer.Print(u"印刷");
+      app->printer.EndDoc();
+    }
+    ASSERT_EQ(app->Messages().size(), 1u);
+    const QString text = ToQString(app->Messages()[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("印刷できませんでした。\nファイル：") + PathText(file)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("理由：File too large"))) << text.toStdString();
+    EXPECT_EQ(std::filesystem::exists(file), was_there);
+    EXPECT_EQ(FilesIn(dir.path().toStdString()).size(), was_there ? 1u : 0u);
+  }
 }
 
 // Folder names are bytes: one that is not UTF-8 is written to as it is, by the desktop's printing and
