@@ -31,6 +31,7 @@
 #include "desktop/painting.h"
 #include "desktop/picture_store.h"
 #include "tests/desktop/qt_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -431,28 +432,6 @@ TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) 
   EXPECT_TRUE(FilesIn(start.path().toStdString()).empty());
 }
 
-// A limit on the size of the files this process writes, a write past it failing (with "File too
-// large") instead of ending the process; both restored after.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &was_);
-    const rlimit lower{std::min(bytes, was_.rlim_cur), was_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &lower);
-    handler_was_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~ScopedFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &was_);
-    std::signal(SIGXFSZ, handler_was_);
-  }
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  rlimit was_{};
-  void (*handler_was_)(int) = SIG_DFL;
-};
-
 // Far below any printout's PDF, which embeds its face.
 constexpr rlim_t kCutShort = 512;
 
@@ -470,7 +449,7 @@ TEST(PrintingTest, APrintoutCutShortLeavesNothingBehindAndTheBoxSaysSo) {
   DesktopPrinting printing(*app, {first, second}, notices.Notice(), false);
   app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
   {
-    const ScopedFileSizeLimit limit(kCutShort);
+    const testsupport::ScopedFileSizeLimit limit(kCutShort);
     app->printer.Print(u"印刷");
     app->printer.EndDoc();
   }
@@ -497,7 +476,7 @@ TEST(PrintingTest, APrintToFileCutShortStaysOnlyWhenItWasThere) {
     auto app = MakeApp();
     ASSERT_EQ(PrintTo(*app, file.string()), "");
     {
-      const ScopedFileSizeLimit limit(kCutShort);
+      const testsupport::ScopedFileSizeLimit limit(kCutShort);
       app->printer.Print(u"印刷");
       app->printer.EndDoc();
     }
