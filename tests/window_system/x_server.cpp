@@ -1,8 +1,10 @@
 #include "tests/window_system/x_server.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +36,11 @@ class Child {
     pid_ = fork();
     if (pid_ < 0) return false;
     if (pid_ == 0) {
+      // Goes with the test program, however that ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      const int nothing = open("/dev/null", O_RDWR);
+      dup2(nothing, STDOUT_FILENO);
+      dup2(nothing, STDERR_FILENO);
       std::vector<char*> argv;
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
@@ -79,7 +86,6 @@ class Display : public ::testing::Environment {
     why = why_;
     return ready_;
   }
-  QApplication& Application() { return *application_; }
 
   void TearDown() override {
     // Qt's connection goes first: a display that vanishes under Qt ends the program.
@@ -166,7 +172,7 @@ class Display : public ::testing::Environment {
   QApplication* application_ = nullptr;
 };
 
-Display* const the_display =
+Display* const kDisplay =
     static_cast<Display*>(::testing::AddGlobalTestEnvironment(new Display));  // NOLINT(cert-err58-cpp)
 
 // The window ids of a property's value, as xprop writes them ("... window id # 0x1, 0x2").
@@ -191,13 +197,8 @@ std::string FirstWindowId(const std::string& line) {
 
 }  // namespace
 
-QApplication* ApplicationOnDisplay() {
-  std::string why;
-  return the_display->Ready(why) ? &the_display->Application() : nullptr;
-}
-
 bool DisplayReady(std::string& why) {
-  return the_display->Ready(why);
+  return kDisplay->Ready(why);
 }
 
 std::string RunTool(const std::string& command) {

@@ -12,11 +12,7 @@
 
 namespace window_system {
 
-// Qt's application on the display (platform xcb), made with the display; null when it could not be
-// started.
-QApplication* ApplicationOnDisplay();
-
-// Whether the display is up; the reason when it is not.
+// Whether the display is up, with Qt's application on it (platform xcb); the reason when it is not.
 bool DisplayReady(std::string& why);
 
 // Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
