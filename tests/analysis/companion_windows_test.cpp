@@ -54,6 +54,18 @@ class CompanionWindowTest : public AnalysisWindowTest {
     EXPECT_TRUE(form->Visible()) << name;
     EXPECT_EQ(form->Owner(), &w) << name;
   }
+  // The three switches: each box, its window and its two captions.
+  struct Switched {
+    ui::CheckBox* box;
+    const char* window;
+    const char16_t* on;
+    const char16_t* off;
+  };
+  static std::vector<Switched> SwitchesOf(frmAg3& w) {
+    return {{&w.Check4, "frmAg13", u"軸馬 O N", u"軸馬OFF"},
+            {&w.Check5, "frmAg14", u"グラフO N", u"グラフOFF"},
+            {&w.Check7, "frmAg15", u"評価O N", u"評価OFF"}};
+  }
   static void ExpectTimes(const basetime::frmAg9& view, const basetime::CourseDistanceTable& times) {
     for (int i = 1; i <= 10; ++i) {
       for (int j = 1; j <= 12; ++j) {
@@ -153,14 +165,7 @@ TEST_F(CompanionWindowTest, ARaceOfNeitherSurfaceOnlyShowsTheStandardTimes) {
 
 TEST_F(CompanionWindowTest, SwitchesShowAndHideTheirWindows) {
   frmAg3& w = Ready();
-  const struct {
-    ui::CheckBox* box;
-    const char* window;
-    const char16_t* on;
-    const char16_t* off;
-  } switches[] = {{&w.Check4, "frmAg13", u"軸馬 O N", u"軸馬OFF"},
-                  {&w.Check5, "frmAg14", u"グラフO N", u"グラフOFF"},
-                  {&w.Check7, "frmAg15", u"評価O N", u"評価OFF"}};
+  const std::vector<Switched> switches = SwitchesOf(w);
   for (const auto& s : switches) {
     SCOPED_TRACE(s.window);
     EXPECT_EQ(app_.FindLoaded(s.window), nullptr);
@@ -185,14 +190,7 @@ TEST_F(CompanionWindowTest, SwitchesShowAndHideTheirWindows) {
 // launcher loads it afresh.
 TEST_F(CompanionWindowTest, ClosingASwitchedWindowUnticksItsSwitchAndKeepsTheWindow) {
   frmAg3& w = Ready();
-  const struct {
-    ui::CheckBox* box;
-    const char* window;
-    const char16_t* on;
-    const char16_t* off;
-  } switches[] = {{&w.Check4, "frmAg13", u"軸馬 O N", u"軸馬OFF"},
-                  {&w.Check5, "frmAg14", u"グラフO N", u"グラフOFF"},
-                  {&w.Check7, "frmAg15", u"評価O N", u"評価OFF"}};
+  const std::vector<Switched> switches = SwitchesOf(w);
   for (const auto& s : switches) {
     SCOPED_TRACE(s.window);
     s.box->UserClick();
