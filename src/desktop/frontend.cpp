@@ -40,9 +40,10 @@ Qt::CursorShape CursorOf(int pointer) {
 
 }  // namespace desktop
 
-// For the sanitizer build's leak check: fontconfig keeps its caches for the life of the process.
+// For the sanitizer build's leak check: fontconfig keeps its caches for the life of the process, and
+// D-Bus, which Qt reaches on a real display, its connection's buffers.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
