@@ -88,6 +88,13 @@ class OnTheDisplay : public ::testing::Test {
     Do(kEveryCompanion);
     ASSERT_TRUE(
         Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+    Settled("frmAg12");
+  }
+
+  // Waits until the window shown last is the active one: each window asks for the focus when it is
+  // mapped, and an action taken before the last has done so would be undone by it.
+  void Settled(const char* shown_last) {
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == IdOf(shown_last); }));
     Settle(kSettling);
   }
 
@@ -104,8 +111,18 @@ class OnTheDisplay : public ::testing::Test {
     return std::nullopt;
   }
 
+  // Waits for the window manager to restack, then checks that the order holds.
+  void ExpectAbove(const std::vector<const char*>& companions, const std::string& owner, const char* after) {
+    WaitUntil([&] {
+      for (const char* name : companions)
+        if (!Above(IdOf(name), owner)) return false;
+      return true;
+    });
+    Settle(kSettling);
+    for (const char* name : companions) EXPECT_TRUE(Above(IdOf(name), owner)) << name << " after " << after;
+  }
   void ExpectEveryCompanionAbove(const std::string& owner, const char* after) {
-    for (const char* name : kCompanions) EXPECT_TRUE(Above(IdOf(name), owner)) << name << " after " << after;
+    ExpectAbove({std::begin(kCompanions), std::end(kCompanions)}, owner, after);
   }
 
   program::Program app_;
@@ -135,7 +152,6 @@ TEST_F(OnTheDisplay, TheCompanionsAreTransientForTheAnalysisWindowAndStayInFront
   ASSERT_TRUE(WaitUntil([&] { return Above(main, owner); }));
   RunTool("xdotool windowactivate " + owner);
   ASSERT_TRUE(WaitUntil([&] { return Above(owner, main); }));
-  Settle(kSettling);
   ExpectEveryCompanionAbove(owner, "its activation");
 }
 
@@ -146,9 +162,9 @@ TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {
   Do(kAnalysedRace);
   // The navigator, the evaluation and the training windows would lie over the runners' names.
   Do("click frmAg3.Check5\nclick frmAg3.Command6\nclick frmAg3.Command7\nclick frmAg3.Command8\n");
-  const char* const open[] = {"frmAg14", "frmAg10", "frmAg8", "frmAg9"};
+  const std::vector<const char*> open = {"frmAg14", "frmAg10", "frmAg8", "frmAg9"};
   ASSERT_TRUE(Mapped({"frmAg3", "frmAg14", "frmAg10", "frmAg8", "frmAg9"}));
-  Settle(kSettling);
+  Settled("frmAg9");
   const std::string owner = IdOf("frmAg3"), main = IdOf("frmAg0");
   desktop::FormWindow* window = WindowOf("frmAg3");
   analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
@@ -173,8 +189,7 @@ TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {
     RunTool("xdotool mousemove " + std::to_string(click.where.x()) + " " + std::to_string(click.where.y()) +
             " click 1");
     EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == owner; }));
-    Settle(kSettling);
-    for (const char* companion : open) EXPECT_TRUE(Above(IdOf(companion), owner)) << companion;
+    ExpectAbove(open, owner, click.what);
     if (&click == &clicks[0]) {
       EXPECT_NE(app_.FindLoaded("frmAg14")->LastChange(), graph_drawn) << "no graph was drawn";
     }
@@ -194,7 +209,6 @@ TEST_F(OnTheDisplay, MinimisingTheAnalysisWindowTakesItsCompanionsWithIt) {
 
   RunTool("xdotool windowactivate " + owner);
   EXPECT_TRUE(Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
-  Settle(kSettling);
   ExpectEveryCompanionAbove(owner, "restoring");
 }
 

@@ -18,9 +18,10 @@ bool DisplayReady(std::string& why);
 // Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
 std::string RunTool(const std::string& command);
 
-// Handles Qt's events until done() holds or the time is up; whether it held.
+// Handles Qt's events until done() holds or the time is up (ample for a loaded machine); whether it
+// held.
 bool WaitUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+               std::chrono::milliseconds limit = std::chrono::milliseconds(10000));
 // Handles Qt's events for a while (for things that must not happen).
 void Settle(std::chrono::milliseconds time = std::chrono::milliseconds(500));
 
