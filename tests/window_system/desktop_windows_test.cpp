@@ -9,6 +9,7 @@
 #include "analysis/frm_ag3.h"
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
+#include "desktop/painting.h"
 #include "program/program.h"
 #include "tests/support/sample_road.h"
 #include "tests/window_system/x_server.h"
@@ -139,6 +140,14 @@ TEST_F(OnTheDisplay, TheCompanionsAreTransientForTheAnalysisWindowAndStayInFront
     EXPECT_TRUE(type.find("_NET_WM_WINDOW_TYPE_UTILITY") != std::string::npos ||
                 type.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos)
         << type;
+  }
+  // Each keeps the place the program gives it: its client area inside the platform's border and caption.
+  for (const char* name : kCompanions) {
+    const ui::Form& form = *app_.FindLoaded(name);
+    const desktop::NonClient frame = desktop::NonClientOf(form);
+    const QPoint placed(desktop::TwipsToPixels(form.Left()) + frame.border,
+                        desktop::TwipsToPixels(form.Top()) + frame.border + frame.caption);
+    EXPECT_EQ(ClientOrigin(IdOf(name)), placed) << name;
   }
   // The windows nobody owns stay ordinary windows.
   for (const char* name : {"frmAg0", "frmAg3"}) {

@@ -270,6 +270,15 @@ bool Above(const std::string& upper, const std::string& lower) {
   return up != order.end() && low != order.end() && up > low;
 }
 
+QPoint ClientOrigin(const std::string& window) {
+  const std::string info = RunTool("xwininfo -id " + window);
+  auto number_after = [&info](const std::string& label) {
+    const size_t at = info.find(label);
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
+  };
+  return {number_after("Absolute upper-left X:"), number_after("Absolute upper-left Y:")};
+}
+
 bool Viewable(const std::string& window) {
   return RunTool("xwininfo -id " + window).find("Map State: IsViewable") != std::string::npos;
 }

@@ -4,6 +4,7 @@
 // xwininfo, xdotool, wmctrl) say of its windows.
 
 #include <QApplication>
+#include <QPoint>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -43,6 +44,8 @@ constexpr unsigned kMotifClose = 0x20;
 std::vector<std::string> StackingOrder();
 // Whether the first window is stacked above the second.
 bool Above(const std::string& upper, const std::string& lower);
+// Where the window's own area begins on the screen, inside the window manager's frame.
+QPoint ClientOrigin(const std::string& window);
 // Whether the window is mapped and viewable.
 bool Viewable(const std::string& window);
 // The window the window manager has made active (_NET_ACTIVE_WINDOW).
