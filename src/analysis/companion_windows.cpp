@@ -29,11 +29,10 @@ void Switch(shell::App& app, frmAg3& window, ui::CheckBox frmAg3::*which, std::s
             const SwitchCaptions& captions) {
   ui::CheckBox& box = window.*which;
   if (box.Value() == ui::kChecked) {
-    ui::Form& shown = app.FormByName(name);
-    shown.OnUserClose = [&app, which] {
+    ShowCompanion(app, window, name);
+    app.FormByName(name).OnUserClose = [&app, which] {
       if (auto* owner = app.FindLoaded<frmAg3>()) (owner->*which).SetValue(ui::kUnchecked);
     };
-    shown.Show(&window);
     box.SetCaption(captions.on);
   } else if (box.Value() == ui::kUnchecked) {
     HideCompanion(app, name);

@@ -70,26 +70,22 @@ void ReportPrintFailure(ui::Desktop& desktop, const QString& target_label, const
   desktop.MsgBox(text, ui::kOkOnly | ui::kExclamation);
 }
 
-// Writes bytes into a file named by the file system's own bytes (a name need not be UTF-8), opened
-// with flags: written over and cut to length, or made new. A new file that could not be written whole
-// is removed, so that a failed printout leaves nothing behind; a file that was there stays. 0 on
-// success, else the error.
-int WriteFileBytes(const std::filesystem::path& path, const QByteArray& bytes, int flags) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
-  if (fd < 0) return errno;
-  const bool written = ui::WriteAll(fd, {bytes.constData(), static_cast<size_t>(bytes.size())});
-  int error = errno;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed) return 0;
-  if (written) error = errno;
-  if ((flags & O_EXCL) != 0) ::unlink(path.c_str());
-  return error;
+std::string_view BytesOf(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
-constexpr int kOverwrite = O_CREAT | O_TRUNC;
-constexpr int kNewFile = O_CREAT | O_EXCL | O_NOFOLLOW;
+// Writes bytes over the file at path (named by the file system's own bytes, which need not be UTF-8),
+// or into a new one, and cuts it to length. 0 on success, else the error.
+int OverwriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  const bool written = ui::WriteAll(fd, BytesOf(bytes));
+  const int error = errno;
+  if (::close(fd) != 0 && written) return errno;
+  return written ? 0 : error;
+}
 
-// Reason text for an error of WriteFileBytes; empty for none.
+// Reason text for a file error; empty for none.
 QString ReasonOf(int error) {
   return error == 0 ? QString() : qt_error_string(error);
 }
@@ -291,8 +287,8 @@ QString WritePdf(const std::filesystem::path& path, const std::vector<ui::Printe
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
   // Made new when nothing is there, so that a file cut short is removed; else written over in place.
-  const int error = WriteFileBytes(path, *pdf, kNewFile);
-  return ReasonOf(error == EEXIST ? WriteFileBytes(path, *pdf, kOverwrite) : error);
+  const int error = ui::CreateWholeFile(path, BytesOf(*pdf));
+  return ReasonOf(error == EEXIST ? OverwriteFile(path, *pdf) : error);
 }
 
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {
@@ -367,7 +363,7 @@ QString DesktopPrinting::WritePrintout(const ui::PrintedDocument& doc, std::file
   QString reason;
   for (const std::filesystem::path& folder : folders_) {
     path = PrintoutFileName(folder, now);
-    reason = ReasonOf(WriteFileBytes(path, *pdf, kNewFile));
+    reason = ReasonOf(ui::CreateWholeFile(path, BytesOf(*pdf)));
     if (reason.isEmpty()) break;
   }
   return reason;

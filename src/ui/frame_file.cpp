@@ -146,19 +146,11 @@ bool NamesFile(const std::filesystem::path& path, const struct stat& file) {
   return named && named->st_dev == file.st_dev && named->st_ino == file.st_ino;
 }
 
-// A new file at path with the bytes. One that cannot be written whole (a full disk, a file-size limit)
-// is removed: a frame cut short is worth nothing and holds the space. Something put at the path since
-// it was looked at is written as an existing file.
+// A new file at path with the bytes; one cut short is removed (a frame cut short is worth nothing and
+// holds the space). Something put at the path since it was looked at is written as an existing file.
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-  // Non-blocking and without following a link, as any open of a frame file.
-  OpenFile out(::open(path.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  if (out.Fd() < 0) return errno == EEXIST && WriteInPlace(path, bytes);
-  struct stat made {};
-  if (::fstat(out.Fd(), &made) != 0) return false;
-  if (WriteAll(out.Fd(), bytes) && out.Close()) return true;
-  if (NamesFile(path, made)) ::unlink(path.c_str());
-  return false;
+  const int error = CreateWholeFile(path, bytes);
+  return error == 0 || (error == EEXIST && WriteInPlace(path, bytes));
 }
 
 }  // namespace
@@ -171,6 +163,19 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(put));
   }
   return true;
+}
+
+int CreateWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  // Non-blocking and without following a link, as any open here.
+  OpenFile out(::open(path.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (out.Fd() < 0) return errno;
+  struct stat made {};
+  if (::fstat(out.Fd(), &made) != 0) return errno;
+  if (WriteAll(out.Fd(), bytes) && out.Close()) return 0;
+  const int error = errno;
+  if (NamesFile(path, made)) ::unlink(path.c_str());
+  return error;
 }
 
 uint64_t LargestBitmapFileOf(double width, double height) {

@@ -3,7 +3,7 @@
 // headless store and the desktop's alike. Only a regular file is read or written: a FIFO, a device or
 // a folder at the path is refused before it is opened, so that nothing ever waits on it; no link,
 // symbolic or hard, is ever written through; and a file longer than any bitmap of the picture is
-// refused unread.
+// refused unread. Printouts make their new files with the same writing.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +27,11 @@ bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::str
 // (a FIFO, a device, a folder) fails at once. A write that fails part way (a full disk, a file-size
 // limit) leaves no file it made; a file written over in place stays, cut to what was written of it.
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes a new regular file at path holding bytes, never through a link. One that cannot be written
+// whole (a full disk, a file-size limit) is removed, so that nothing cut short is left behind. 0 on
+// success, else the error: EEXIST when anything is at path already.
+int CreateWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes all of bytes to an open file, going on after an interrupted write; false on an error (errno
 // says which).

@@ -65,13 +65,6 @@ class FrontendTest : public ::testing::Test {
                         modifiers);
     QApplication::sendEvent(target, &release);
   }
-  // Runs Qt's events until done() holds or two seconds pass.
-  bool RunUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-  }
 
   std::unique_ptr<shell::App> app_;
   std::unique_ptr<Frontend> frontend_;
@@ -406,7 +399,7 @@ TEST_F(FrontendTest, MenusShowCaptionsSeparatorsAndShortcutsAndClickTheModel) {
 TEST_F(FrontendTest, TimersRunOnQtTimersWhileTheModelRunsThem) {
   form_->Timer1.SetInterval(10);
   frontend_->Sync();
-  EXPECT_TRUE(RunUntil([&] { return form_->ticks >= 2; }));
+  EXPECT_TRUE(RunEventsUntil([&] { return form_->ticks >= 2; }));
   form_->Timer1.SetEnabled(false);
   frontend_->Sync();
   int ticks = form_->ticks;
@@ -571,7 +564,7 @@ TEST_F(FrontendTest, ASyncRepaintsOnlyTheControlsThatChanged) {
   frontend_->Sync();
   Settle();
   log.Clear();
-  EXPECT_TRUE(RunUntil([&] { return form_->ticks >= 2; }));
+  EXPECT_TRUE(RunEventsUntil([&] { return form_->ticks >= 2; }));
   Settle();
   EXPECT_EQ(log.Total(), 0);
 }
