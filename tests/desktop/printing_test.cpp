@@ -101,6 +101,32 @@ std::map<QString, QPointF> WordPlaces(const QString& pdf) {
   return places;
 }
 
+// The lowest row of ink in an area of the first page (millimetres from its top left), as the bottom
+// edge of that row in millimetres from the page's top; nothing when the area cannot be rendered or
+// holds no ink.
+std::optional<double> InkBottom(const QString& pdf, const QTemporaryDir& dir, const QRectF& area) {
+  constexpr double kDpi = 1200;
+  const double px_per_mm = kDpi / 25.4;
+  const QRect pixels(static_cast<int>(area.x() * px_per_mm), static_cast<int>(area.y() * px_per_mm),
+                     static_cast<int>(area.width() * px_per_mm), static_cast<int>(area.height() * px_per_mm));
+  const QString stem = dir.filePath(QStringLiteral("area"));
+  if (!RunCommand(QStringLiteral("pdftoppm -r %1 -x %2 -y %3 -W %4 -H %5 -gray -singlefile '%6' '%7'")
+                      .arg(kDpi)
+                      .arg(pixels.x())
+                      .arg(pixels.y())
+                      .arg(pixels.width())
+                      .arg(pixels.height())
+                      .arg(pdf, stem)))
+    return std::nullopt;
+  const QImage image(stem + QStringLiteral(".pgm"));
+  for (int row = image.height() - 1; row >= 0; --row) {
+    for (int column = 0; column < image.width(); ++column) {
+      if (qGray(image.pixel(column, row)) < 128) return (pixels.y() + row + 1) / px_per_mm;
+    }
+  }
+  return std::nullopt;
+}
+
 TEST(PrintingTest, DocumentBecomesAPageOfItsPaperWithTextsAtTheirTopLeft) {
   Application();
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -123,6 +149,13 @@ TEST(PrintingTest, DocumentBecomesAPageOfItsPaperWithTextsAtTheirTopLeft) {
   EXPECT_NEAR(words[QStringLiteral("東京")].y(), 50, 1.0);
   ASSERT_TRUE(words.count(QStringLiteral("右下")));
   EXPECT_NEAR(words[QStringLiteral("右下")].x(), 300, 0.3);
+  // The digits stand on the baseline, 0.88 em of 9 points (2.79 mm) below the top the text was given,
+  // whatever the font says of its own ascent; some fonts' digits stand a tenth of a millimetre above it.
+  ASSERT_TRUE(words.count(QStringLiteral("1600")));
+  const std::optional<double> digits_bottom =
+      InkBottom(pdf, dir, QRectF(words[QStringLiteral("1600")].x(), 45, 6, 12));
+  ASSERT_TRUE(digits_bottom);
+  EXPECT_NEAR(*digits_bottom, 50 + kBaselineShare * 9 * 25.4 / 72, 0.3);
 
   // The rule at y 30 mm from x 20 to 270 mm: dark pixels on that row of a rendered page, none above.
   ASSERT_TRUE(
