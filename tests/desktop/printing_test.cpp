@@ -277,7 +277,9 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
     const char* user_dirs;  // the desktop's list of the user's folders; null: none
     std::vector<std::string> folders;
     std::string expected;         // under home
-    bool config_in_home = false;  // XDG_CONFIG_HOME unset: the list is read from ~/.config
+    bool config_in_home = false;  // the list is read from ~/.config: XDG_CONFIG_HOME unset, or set to
+                                  // config_home, which names no absolute folder and so counts for nothing
+    std::optional<std::string> config_home = std::nullopt;
   };
   const Case cases[] = {
       {nullptr, {"Documents"}, "Documents"},
@@ -286,14 +288,19 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {}, ""},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true},
       {"# documents\nXDG_DOWNLOAD_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "Documents"},
+      {"# documents\r\nXDG_DOCUMENTS_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "文書"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true, ""},
       {"XDG_DOCUMENTS_DIR=\"$HOME/一\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書/\"\n", {"一", "文書"}, "文書"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}, ""},
       {"XDG_DOCUMENTS_DIR=文書\n", {"文書", "Documents"}, ""},
   };
   for (const char* home_name : {"home", "h\xff\xfe\x93\xfa"}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(home_name) + ": " + (c.user_dirs ? c.user_dirs : "no user-dirs.dirs"));
+      SCOPED_TRACE(std::string(home_name) + ": " + (c.user_dirs ? c.user_dirs : "no user-dirs.dirs") +
+                   (c.config_home ? "XDG_CONFIG_HOME=\"" + *c.config_home + "\"" : ""));
       QTemporaryDir dir;
+      // Where an empty XDG_CONFIG_HOME taken for a folder would lead: no list is here.
+      const testsupport::ScopedCurrentPath in_dir(dir.path().toStdString());
       const std::filesystem::path home = dir.path().toStdString() + "/" + home_name;
       const std::filesystem::path config =
           c.config_in_home ? home / ".config" : std::filesystem::path(dir.path().toStdString()) / "config";
@@ -303,7 +310,7 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
       if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
       ScopedEnv home_env("HOME", home.string());
       ScopedEnv config_env("XDG_CONFIG_HOME",
-                           c.config_in_home ? std::nullopt : std::optional<std::string>(config.string()));
+                           c.config_in_home ? c.config_home : std::optional<std::string>(config.string()));
       const PrintoutFolders expected =
           c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
       EXPECT_EQ(PrintoutFoldersOfUser(), expected);
