@@ -591,9 +591,16 @@ TEST(PrintingTest, PrintToCollectsTheFollowingDocumentsInOneFile) {
   }
   ASSERT_TRUE(QFile::exists(pdf));
   if (HavePoppler()) {
-    std::optional<QString> info = RunCommand(QStringLiteral("pdfinfo '%1'").arg(pdf));
+    std::optional<QString> info = RunCommand(QStringLiteral("pdfinfo -f 1 -l 2 '%1'").arg(pdf));
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info->toStdString();
+    // Each sheet keeps its own paper: JIS B4 (257 by 364 millimetres), then A4 (210 by 297).
+    EXPECT_TRUE(info->contains(
+        QRegularExpression(QStringLiteral("Page +1 size:\\s+72[89](\\.[0-9]+)? x 103[12](\\.[0-9]+)? pts"))))
+        << info->toStdString();
+    EXPECT_TRUE(info->contains(
+        QRegularExpression(QStringLiteral("Page +2 size:\\s+59[56](\\.[0-9]+)? x 84[12](\\.[0-9]+)? pts"))))
+        << info->toStdString();
   }
   EXPECT_NE(PrintTo(*app, dir.filePath(QStringLiteral("missing/x.pdf")).toStdString()), "");
 }
