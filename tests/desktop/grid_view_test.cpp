@@ -1,5 +1,5 @@
-// The grid view: which cells it draws as one merged cell, where a cell's alignment puts its text, and
-// when it shows scroll bars.
+// The grid view: which cells it draws as one merged cell, where a cell's alignment puts its text, where
+// it draws the focus frame, and when it shows scroll bars.
 #include "desktop/grid_view.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +200,44 @@ TEST(GridAlignment, EachAlignmentPlacesTheTextInItsCellAsDrawn) {
     EXPECT_EQ(PlaceOf(ink.left() - cell.left(), cell.right() - ink.right()), cases[r].across);
     EXPECT_EQ(PlaceOf(ink.top() - cell.top(), cell.bottom() - ink.bottom()), cases[r].down);
   }
+}
+
+// The edges of the pixels where two pictures of one size differ, as text; "none" if they are alike.
+std::string ChangedEdges(const QImage& before, const QImage& after) {
+  QRect changed;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    }
+  }
+  if (changed.isEmpty()) return "none";
+  return "x " + std::to_string(changed.left()) + " to " + std::to_string(changed.right()) + ", y " +
+         std::to_string(changed.top()) + " to " + std::to_string(changed.bottom());
+}
+
+// Three columns and rows of blank cells; the focus frame rounds the current cell inside its own pixels,
+// leaving the grid lines on its right and below (the last pixel column and row of the cell) as they were.
+TEST(GridFocus, TheFrameRoundsTheCurrentCellInsideItsGridLines) {
+  constexpr int kCellWidth = 40, kCellHeight = 30;  // pixels
+  ShownGrid shown;
+  ui::FlexGrid& grid = shown.Model();
+  grid.SetRows(3);
+  grid.SetCols(3);
+  grid.SetScrollBars(0);
+  for (int k = 0; k < 3; ++k) {
+    grid.SetColWidth(k, kCellWidth * kTwipsPerPixel);
+    grid.SetRowHeight(k, kCellHeight * kTwipsPerPixel);
+  }
+  grid.SetRow(1);
+  grid.SetCol(2);
+  shown.Show(3 * kCellWidth + 20, 3 * kCellHeight + 20);
+  const QImage without = shown.View().viewport()->grab().toImage();
+  ASSERT_TRUE(testing::Activate(shown.View().window()));
+  shown.View().setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(shown.View().hasFocus());
+  const QImage with = shown.View().viewport()->grab().toImage();
+  // Column 2 spans x 80 to 119 and row 1 y 30 to 59; their grid lines are x 119 and y 59.
+  EXPECT_EQ(ChangedEdges(without, with), "x 80 to 118, y 30 to 58");
 }
 
 // Two columns and two rows; the last column (or row) takes the difference from an exact fit.

@@ -101,6 +101,32 @@ std::map<QString, QPointF> WordPlaces(const QString& pdf) {
   return places;
 }
 
+// The lowest row of ink in an area of the first page (millimetres from its top left), as the bottom
+// edge of that row in millimetres from the page's top; nothing when the area cannot be rendered or
+// holds no ink.
+std::optional<double> InkBottom(const QString& pdf, const QTemporaryDir& dir, const QRectF& area) {
+  constexpr double kDpi = 1200;
+  const double px_per_mm = kDpi / 25.4;
+  const QRect pixels(static_cast<int>(area.x() * px_per_mm), static_cast<int>(area.y() * px_per_mm),
+                     static_cast<int>(area.width() * px_per_mm), static_cast<int>(area.height() * px_per_mm));
+  const QString stem = dir.filePath(QStringLiteral("area"));
+  if (!RunCommand(QStringLiteral("pdftoppm -r %1 -x %2 -y %3 -W %4 -H %5 -gray -singlefile '%6' '%7'")
+                      .arg(kDpi)
+                      .arg(pixels.x())
+                      .arg(pixels.y())
+                      .arg(pixels.width())
+                      .arg(pixels.height())
+                      .arg(pdf, stem)))
+    return std::nullopt;
+  const QImage image(stem + QStringLiteral(".pgm"));
+  for (int row = image.height() - 1; row >= 0; --row) {
+    for (int column = 0; column < image.width(); ++column) {
+      if (qGray(image.pixel(column, row)) < 128) return (pixels.y() + row + 1) / px_per_mm;
+    }
+  }
+  return std::nullopt;
+}
+
 TEST(PrintingTest, DocumentBecomesAPageOfItsPaperWithTextsAtTheirTopLeft) {
   Application();
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -123,6 +149,13 @@ TEST(PrintingTest, DocumentBecomesAPageOfItsPaperWithTextsAtTheirTopLeft) {
   EXPECT_NEAR(words[QStringLiteral("東京")].y(), 50, 1.0);
   ASSERT_TRUE(words.count(QStringLiteral("右下")));
   EXPECT_NEAR(words[QStringLiteral("右下")].x(), 300, 0.3);
+  // The digits stand on the baseline, 0.88 em of 9 points (2.79 mm) below the top the text was given,
+  // whatever the font says of its own ascent; some fonts' digits stand a tenth of a millimetre above it.
+  ASSERT_TRUE(words.count(QStringLiteral("1600")));
+  const std::optional<double> digits_bottom =
+      InkBottom(pdf, dir, QRectF(words[QStringLiteral("1600")].x(), 45, 6, 12));
+  ASSERT_TRUE(digits_bottom);
+  EXPECT_NEAR(*digits_bottom, 50 + kBaselineShare * 9 * 25.4 / 72, 0.3);
 
   // The rule at y 30 mm from x 20 to 270 mm: dark pixels on that row of a rendered page, none above.
   ASSERT_TRUE(
@@ -244,7 +277,9 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
     const char* user_dirs;  // the desktop's list of the user's folders; null: none
     std::vector<std::string> folders;
     std::string expected;         // under home
-    bool config_in_home = false;  // XDG_CONFIG_HOME unset: the list is read from ~/.config
+    bool config_in_home = false;  // the list is read from ~/.config: XDG_CONFIG_HOME unset, or set to
+                                  // config_home, which names no absolute folder and so counts for nothing
+    std::optional<std::string> config_home = std::nullopt;
   };
   const Case cases[] = {
       {nullptr, {"Documents"}, "Documents"},
@@ -253,14 +288,19 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {}, ""},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true},
       {"# documents\nXDG_DOWNLOAD_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "Documents"},
+      {"# documents\r\nXDG_DOCUMENTS_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "文書"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true, ""},
       {"XDG_DOCUMENTS_DIR=\"$HOME/一\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書/\"\n", {"一", "文書"}, "文書"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}, ""},
       {"XDG_DOCUMENTS_DIR=文書\n", {"文書", "Documents"}, ""},
   };
   for (const char* home_name : {"home", "h\xff\xfe\x93\xfa"}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(home_name) + ": " + (c.user_dirs ? c.user_dirs : "no user-dirs.dirs"));
+      SCOPED_TRACE(std::string(home_name) + ": " + (c.user_dirs ? c.user_dirs : "no user-dirs.dirs") +
+                   (c.config_home ? "XDG_CONFIG_HOME=\"" + *c.config_home + "\"" : ""));
       QTemporaryDir dir;
+      // Where an empty XDG_CONFIG_HOME taken for a folder would lead: no list is here.
+      const testsupport::ScopedCurrentPath in_dir(dir.path().toStdString());
       const std::filesystem::path home = dir.path().toStdString() + "/" + home_name;
       const std::filesystem::path config =
           c.config_in_home ? home / ".config" : std::filesystem::path(dir.path().toStdString()) / "config";
@@ -270,7 +310,7 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
       if (c.user_dirs != nullptr) std::ofstream(config / "user-dirs.dirs") << c.user_dirs;
       ScopedEnv home_env("HOME", home.string());
       ScopedEnv config_env("XDG_CONFIG_HOME",
-                           c.config_in_home ? std::nullopt : std::optional<std::string>(config.string()));
+                           c.config_in_home ? c.config_home : std::optional<std::string>(config.string()));
       const PrintoutFolders expected =
           c.expected.empty() ? PrintoutFolders{home} : PrintoutFolders{home / c.expected, home};
       EXPECT_EQ(PrintoutFoldersOfUser(), expected);
@@ -551,9 +591,16 @@ TEST(PrintingTest, PrintToCollectsTheFollowingDocumentsInOneFile) {
   }
   ASSERT_TRUE(QFile::exists(pdf));
   if (HavePoppler()) {
-    std::optional<QString> info = RunCommand(QStringLiteral("pdfinfo '%1'").arg(pdf));
+    std::optional<QString> info = RunCommand(QStringLiteral("pdfinfo -f 1 -l 2 '%1'").arg(pdf));
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info->toStdString();
+    // Each sheet keeps its own paper: JIS B4 (257 by 364 millimetres), then A4 (210 by 297).
+    EXPECT_TRUE(info->contains(
+        QRegularExpression(QStringLiteral("Page +1 size:\\s+72[89](\\.[0-9]+)? x 103[12](\\.[0-9]+)? pts"))))
+        << info->toStdString();
+    EXPECT_TRUE(info->contains(
+        QRegularExpression(QStringLiteral("Page +2 size:\\s+59[56](\\.[0-9]+)? x 84[12](\\.[0-9]+)? pts"))))
+        << info->toStdString();
   }
   EXPECT_NE(PrintTo(*app, dir.filePath(QStringLiteral("missing/x.pdf")).toStdString()), "");
 }

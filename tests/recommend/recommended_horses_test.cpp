@@ -203,6 +203,18 @@ TEST_F(RecommendHorsesOnARace, ATieCrossingTheCutoffLeavesBothTiedRunnersOut) {
   EXPECT_EQ(OverallColours(5), "rr...");
 }
 
+// Three runners (target 2), bins giving a cut-off of 2: the search stops at 181, and the runner at
+// exactly 181 reaches it, so it is recommended with the first.
+TEST_F(RecommendHorsesOnARace, ARunnerExactlyOnTheThresholdIsRecommended) {
+  Enter({u"200", u"181", u"180"}, {1, 1});
+  RecommendHorses(grids_.Runners(Grid()), Window().Text1, app_.meeting, kRace, 3);
+  EXPECT_EQ(Recommendation().RecommendCutoff(kRace), u"2");
+  EXPECT_EQ(Recommendation().RecommendedNo(2), u"2");
+  EXPECT_EQ(Window().Text1.Text(), u" 01/02 ");
+  EXPECT_EQ(LineTexts(), (std::vector<Text>{u"01/02 ", u" ", u" ", u" ", u" "}));
+  EXPECT_EQ(OverallColours(4), "rr..");
+}
+
 TEST_F(RecommendHorsesOnARace, SixteenRecommendedFillTheFifthLineWithTheRest) {
   Enter(std::vector<Text>(16, u"200"), {16});
   RecommendHorses(grids_.Runners(Grid()), Window().Text1, app_.meeting, kRace, 16);
