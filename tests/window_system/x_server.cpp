@@ -96,7 +96,9 @@ class Display : public ::testing::Environment {
   }
 
   void TearDown() override {
-    // Qt's connection goes first: a display that vanishes under Qt ends the program.
+    // Qt's connection goes first: a display that vanishes under Qt ends the program. A window whose
+    // deletion was deferred goes before it, while Qt still stands.
+    if (application_ != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete application_;
     application_ = nullptr;
     window_manager_.Stop();
