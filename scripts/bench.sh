@@ -9,11 +9,11 @@ cd "$(dirname "$0")/.."
 if [[ "${1:-}" == "--desktop" ]]; then
   shift
   bash scripts/deps.sh --for "bash scripts/bench.sh --desktop" build xvfb
-  cmake --preset default >/dev/null
+  cmake --preset default -DTARVELO_WERROR="$(bash scripts/werror.sh)" >/dev/null
   cmake --build --preset default --target tarvelo-frontend-bench
   exec xvfb-run -a env QT_QPA_PLATFORM=xcb build/default/bench/tarvelo-frontend-bench "$@"
 fi
 bash scripts/deps.sh --for "bash scripts/bench.sh" build
-cmake --preset default >/dev/null
+cmake --preset default -DTARVELO_WERROR="$(bash scripts/werror.sh)" >/dev/null
 cmake --build --preset default --target tarvelo-bench
 exec build/default/bench/tarvelo-bench "$@"

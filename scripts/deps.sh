@@ -11,7 +11,9 @@
 #            at and act on its windows)
 #   lint     clang-tidy, which holds the naming dialect (scripts/tidy.sh)
 #   fuzz     clang and libFuzzer for the fuzz targets, llvm-symbolizer for their stacks, and what
-#            configuring their build needs
+#            configuring their build needs; libFuzzer and the sanitizers' runtimes come with
+#            libclang-rt-dev, which names the runtime of the release's own clang (14 on Debian 12,
+#            19 on Debian 13), as clang and llvm name its compiler and tools
 #   xvfb     a virtual X server, for timing the desktop program's windows without a display
 # COMMAND is what to tell a user who is not root to run again with sudo.
 set -euo pipefail
@@ -21,7 +23,7 @@ declare -A packages=(
   [desktop]="qt6-wayland fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk"
   [tests]="fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils xvfb openbox x11-utils xdotool wmctrl"
   [lint]="clang-tidy"
-  [fuzz]="clang libclang-rt-14-dev llvm cmake ninja-build libgtest-dev libgmock-dev"
+  [fuzz]="clang libclang-rt-dev llvm cmake ninja-build libgtest-dev libgmock-dev"
   [xvfb]="xvfb xauth fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk"
 )
 declare -A why=(

@@ -21,7 +21,8 @@ git rev-parse --verify -q HEAD >/dev/null || { echo "fresh-debian: no commit to 
 if ! command -v debootstrap >/dev/null; then
   echo "fresh-debian: installing debootstrap"
   DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap >/dev/null
+  out=$(DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap 2>&1) ||
+    { echo "$out" >&2; exit 1; }
 fi
 
 if [[ ! -f $root/.made-by-fresh-debian ]]; then

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/deps.sh --for "bash scripts/fuzz.sh" fuzz
-cmake --preset fuzz -DTARVELO_WERROR=ON >/dev/null
+cmake --preset fuzz -DTARVELO_WERROR="$(bash scripts/werror.sh)" >/dev/null
 cmake --build --preset fuzz
 out=build/fuzz
 rm -rf "$out/seeds"

@@ -74,6 +74,8 @@ Frontend::~Frontend() {
     window->Detach();
     delete window;
   }
+  // Deleting a window drops its pending deferred deletion.
+  for (const QPointer<FormWindow>& window : unloaded_) delete window.data();
 }
 
 void Frontend::UseDesktopServices(const std::vector<std::filesystem::path>& print_folders) {
@@ -138,6 +140,8 @@ void Frontend::Unloaded(ui::Form& form) {
   // The window may be the one whose button or timer is running this very event.
   if (depth_ > 0 || desktop_.InEvent()) {
     window->deleteLater();
+    std::erase_if(unloaded_, [](const QPointer<FormWindow>& gone) { return gone.isNull(); });
+    unloaded_.emplace_back(window);
   } else {
     delete window;
   }

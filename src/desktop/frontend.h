@@ -5,6 +5,7 @@
 // disappear; the program ends when the model has no window left.
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <map>
@@ -48,6 +49,9 @@ class Frontend : public Dispatcher {
   ui::Desktop& desktop_;
   bool quit_when_done_;
   std::map<const ui::Form*, FormWindow*> windows_;
+  // Windows unloaded inside an event, whose deletion waits for the event's end: the frontend deletes
+  // those still there when it goes, while Qt's application still exists.
+  std::vector<QPointer<FormWindow>> unloaded_;
   std::unique_ptr<DesktopPrinting> printing_;
   int depth_ = 0;
   bool syncing_ = false;

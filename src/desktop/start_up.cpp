@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace desktop {
@@ -39,6 +40,10 @@ struct Waiting {
 };
 std::unique_ptr<Waiting> waiting;
 
+bool IsPluginLoader(const char* category) {
+  return category != nullptr && std::string_view(category) == "qt.qpa.plugin";
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     // Qt found no platform it could start and is about to abort.
@@ -51,18 +56,27 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
   // Each platform that could not start says why; the plugin loader's own words are kept for when
   // nothing else was said.
-  const bool plugin_loader = context.category != nullptr && std::string(context.category) == "qt.qpa.plugin";
-  if (plugin_loader) {
+  if (IsPluginLoader(context.category)) {
     // A platform could not start: what was said until now was about it.
     waiting->failed_attempts_end = waiting->messages.size() + 1;
     waiting->loader_reasons.push_back(text.simplified().toStdString());
-  } else if (type != QtDebugMsg && type != QtInfoMsg) {
+  } else if (SaysWhyNoPlatformStarted(type, context.category, text)) {
     waiting->reasons.push_back(text.simplified().toStdString());
   }
   waiting->messages.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
+
+bool SaysWhyNoPlatformStarted(QtMsgType type, const char* category, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg || IsPluginLoader(category)) return false;
+  // Qt's remarks about the locale come under qt.core.locale or, as Qt 6.8's "Detected locale "C" with
+  // character encoding "ANSI_X3.4-1968", which is not UTF-8", under no category, naming the locale.
+  const bool about_locale =
+      (category != nullptr && std::string_view(category).starts_with("qt.core.locale")) ||
+      text.contains(QStringLiteral("locale"), Qt::CaseInsensitive);
+  return !about_locale;
+}
 
 DisplayEnvironment ReadDisplayEnvironment() {
   return {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")};

@@ -4,6 +4,8 @@
 // else; and, where no display can be opened, one line that says so and exit status 1 instead of Qt's
 // abort.
 
+#include <QString>
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,11 @@ class StartUpGuard {
   StartUpGuard& operator=(const StartUpGuard&) = delete;
   void Started();
 };
+
+// Whether a message Qt gives while it starts says why a platform could not start: a warning or worse,
+// not the plugin loader's (kept apart, for when nothing else was said) and not a remark about the
+// locale (Qt switching a locale that is not UTF-8 to one that is), which is no reason at all.
+bool SaysWhyNoPlatformStarted(QtMsgType type, const char* category, const QString& text);
 
 // The one line written when no platform could be started.
 std::string NoDisplayLine(const std::string& program, const DisplayEnvironment& env,

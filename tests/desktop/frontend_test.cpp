@@ -425,6 +425,38 @@ TEST_F(FrontendTest, WindowsFollowShowHideAndUnload) {
   EXPECT_EQ(frontend_->WindowOf(*form_), nullptr);
 }
 
+// The frontend's windows that still exist, those whose deletion waits included.
+int LiveWindows() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return static_cast<int>(std::count_if(widgets.begin(), widgets.end(),
+                                        [](QWidget* w) { return dynamic_cast<FormWindow*>(w) != nullptr; }));
+}
+
+// A window unloaded by its own button is deleted once the click is over, by the event loop; where no
+// event loop runs before the frontend goes (at a test's end, or the program's), the frontend deletes
+// it, so that no window is left for Qt's teardown at exit.
+TEST_F(FrontendTest, AWindowUnloadedInsideItsOwnEventDoesNotOutliveTheFrontend) {
+  const int others = LiveWindows() - 1;
+  // Loads the sample window (when it is not loaded), shows it and clicks its button that unloads it.
+  auto unload_by_its_own_button = [this] {
+    auto& form = static_cast<SampleForm&>(app_->FormByName("frmSample"));
+    form.Command2.OnClick = [&form] { form.Unload(); };
+    form.Show();
+    frontend_->Sync();
+    ASSERT_NE(frontend_->WindowOf(form), nullptr);
+    Press(frontend_->WindowOf(form)->WidgetOf(form.Command2), QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(app_->FindLoaded("frmSample"), nullptr);
+  };
+  unload_by_its_own_button();
+  EXPECT_EQ(LiveWindows(), others + 1);
+  EXPECT_TRUE(RunEventsUntil([&] { return LiveWindows() == others; }));
+
+  unload_by_its_own_button();
+  EXPECT_EQ(LiveWindows(), others + 1);
+  frontend_.reset();
+  EXPECT_EQ(LiveWindows(), others);
+}
+
 TEST_F(FrontendTest, ClosingTheWindowUnloadsItAndTheProgramEndsWhenNoWindowIsLeft) {
   frontend_.reset();
   Frontend quitting(*app_, true);

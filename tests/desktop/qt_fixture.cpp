@@ -1,5 +1,7 @@
 #include "tests/desktop/qt_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "desktop/message_boxes.h"
 #include "desktop/painting.h"
@@ -15,17 +18,44 @@
 
 namespace desktop::testing {
 
+namespace {
+
+// Qt's application, made by the first test that asks for it and ended once the tests are done, before
+// the program exits: a window whose deletion was deferred is deleted while Qt still stands, whatever
+// order the program's statics go in at exit.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  QApplication& Get() {
+    if (application_ == nullptr) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 0);
+      application_ = std::make_unique<QApplication>(argc_, argv_);
+      ConfigureApplication(*application_);
+    }
+    return *application_;
+  }
+
+  void TearDown() override {
+    if (application_ == nullptr) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    application_.reset();
+  }
+
+ private:
+  // Qt keeps these for the application's life.
+  int argc_ = 1;
+  char name_[8] = "test_qt";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+
+// Google Test owns it and never deletes it.
+ApplicationEnvironment* const kApplication = static_cast<ApplicationEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment));  // NOLINT(cert-err58-cpp)
+
+}  // namespace
+
 QApplication& Application() {
-  static QApplication* application = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv);
-    ConfigureApplication(*app);
-    return app;
-  }();
-  return *application;
+  return kApplication->Get();
 }
 
 Rgb PixelAt(const QImage& image, int x, int y) {

@@ -23,7 +23,7 @@
 
 namespace desktop::testing {
 
-// Qt's application, made once for the whole test program.
+// Qt's application, made once for the whole test program and ended when its tests are done.
 QApplication& Application();
 
 // Red, green and blue of a pixel.

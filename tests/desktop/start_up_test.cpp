@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QString>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -49,6 +50,49 @@ TEST(StartUp, NoDisplayIsToldInOneLine) {
       NoDisplayLine("tarvelo", {"xcb", "", "w"}, {"a", "b"}),
       "tarvelo: no display could be opened (DISPLAY unset, WAYLAND_DISPLAY=w, QT_QPA_PLATFORM=xcb): a; b");
 }
+
+// Only what tells why a platform could not start is a reason: not the remarks Qt makes about the locale
+// while it starts under one that is not UTF-8 (no LANG at all, C, POSIX), nor its debug and info
+// messages, nor the plugin loader's words, which are kept apart.
+TEST(StartUp, QtsRemarksAboutTheLocaleAreNoReasonWhyNoDisplayCouldBeOpened) {
+  struct Case {
+    const char* what;
+    QtMsgType type;
+    const char* category;
+    QString text;
+    bool reason;
+  };
+  const Case cases[] = {
+      {"X11's refusal", QtWarningMsg, "qt.qpa.xcb", QStringLiteral("could not connect to display :99"), true},
+      {"Wayland's refusal", QtWarningMsg, "qt.qpa.wayland",
+       QStringLiteral("Failed to create wl_display (No such file or directory)"), true},
+      {"an uncategorised warning", QtWarningMsg, "default", QStringLiteral("no screens available"), true},
+      {"a critical message", QtCriticalMsg, nullptr, QStringLiteral("could not open the display"), true},
+      {"Qt 6.8 under the C locale", QtWarningMsg, "default",
+       QStringLiteral(
+           "Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not UTF-8.\n"
+           "Qt depends on a UTF-8 locale, and has switched to \"C.UTF-8\" instead.\n"
+           "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+           "for more information."),
+       false},
+      {"Qt failing to switch the locale", QtWarningMsg, "default",
+       QStringLiteral("Detected locale \"POSIX\" with character encoding \"ANSI_X3.4-1968\", which is not "
+                      "UTF-8.\nQt depends on a UTF-8 locale, but has failed to switch to one.\n"
+                      "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
+                      "for more information."),
+       false},
+      {"a remark under Qt's locale category", QtWarningMsg, "qt.core.locale",
+       QStringLiteral("Using C.UTF-8 instead"), false},
+      {"a debug message", QtDebugMsg, "qt.qpa.xcb", QStringLiteral("xcb connection failed"), false},
+      {"an info message", QtInfoMsg, "qt.qpa.wayland", QStringLiteral("no compositor"), false},
+      {"the plugin loader", QtWarningMsg, "qt.qpa.plugin",
+       QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."),
+       false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SaysWhyNoPlatformStarted(c.type, c.category, c.text), c.reason) << c.what;
+}
+
 struct Outcome {
   bool exited = false;  // ended by itself, not by a signal (Qt's abort) nor by the test's patience
   int status = -1;
@@ -129,12 +173,21 @@ TEST(StartUp, WithoutADisplayTheDesktopProgramSaysSoInOneLineAndExits1) {
        "tarvelo: no display could be opened (DISPLAY=" + display +
            ", WAYLAND_DISPLAY=tarvelo-no-compositor): "},
   };
-  for (const Case& c : cases) {
-    const Outcome outcome = RunDesktopProgram(c.environment);
-    EXPECT_TRUE(outcome.exited) << c.what << ": ended by a signal\n" << outcome.err;
-    EXPECT_EQ(outcome.status, 1) << c.what;
-    EXPECT_EQ(outcome.err.rfind(c.line_start, 0), 0u) << c.what << ":\n" << outcome.err;
-    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << c.what << ": not one line:\n" << outcome.err;
+  // Shells, cron jobs, containers and service units often set no locale at all, and Qt remarks on a
+  // locale that is not UTF-8 while it starts. The Japanese locale is tried whether it is installed or
+  // not: where it is not, the C library keeps C.
+  const std::string locales[] = {"", "LANG=C", "LC_ALL=POSIX", "LANG=C.UTF-8", "LANG=ja_JP.UTF-8"};
+  for (const std::string& locale : locales) {
+    for (const Case& c : cases) {
+      std::vector<std::string> environment = c.environment;
+      if (!locale.empty()) environment.push_back(locale);
+      const std::string what = std::string(c.what) + ", " + (locale.empty() ? "no locale set" : locale);
+      const Outcome outcome = RunDesktopProgram(environment);
+      EXPECT_TRUE(outcome.exited) << what << ": ended by a signal\n" << outcome.err;
+      EXPECT_EQ(outcome.status, 1) << what;
+      EXPECT_EQ(outcome.err.rfind(c.line_start, 0), 0u) << what << ":\n" << outcome.err;
+      EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << what << ": not one line:\n" << outcome.err;
+    }
   }
 }
 

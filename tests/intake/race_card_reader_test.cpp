@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "card_fixture.h"
@@ -21,9 +22,11 @@ Text Blanks(int n) {
   return Text(static_cast<size_t>(n), u' ');
 }
 
-const model::TextTable& Table(const model::Meeting& meeting, const std::string& name) {
-  const model::TextTable* table = meeting.Registry().Find(name);
-  if (table == nullptr) throw std::logic_error("no table " + name);
+// The table lives in the meeting; the name is taken by value, so that a name made for the call
+// (a literal) is not mistaken for what the returned reference refers to.
+const model::TextTable& Table(const model::Meeting& meeting, std::string_view name) {
+  const model::TextTable* table = meeting.Registry().Find(std::string(name));
+  if (table == nullptr) throw std::logic_error("no table " + std::string(name));
   return *table;
 }
 

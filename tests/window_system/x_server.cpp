@@ -12,7 +12,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/frontend.h"
 
@@ -32,7 +36,14 @@ class Child {
   ~Child() { Stop(); }
 
   // Starts the program with these arguments; keep_fd stays open in it.
-  bool Start(const std::vector<std::string>& args, int keep_fd = -1) {
+  bool Start(std::initializer_list<std::string_view> args, int keep_fd = -1) {
+    // The child's argument list is made before the fork: the forked copy of a program that may have
+    // threads must not allocate.
+    std::vector<std::string> words(args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ < 0) return false;
     if (pid_ == 0) {
@@ -41,9 +52,6 @@ class Child {
       const int nothing = open("/dev/null", O_RDWR);
       dup2(nothing, STDOUT_FILENO);
       dup2(nothing, STDERR_FILENO);
-      std::vector<char*> argv;
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
       for (int fd = 3; fd < 256; ++fd)
         if (fd != keep_fd) close(fd);
       execvp(argv[0], argv.data());
@@ -88,7 +96,9 @@ class Display : public ::testing::Environment {
   }
 
   void TearDown() override {
-    // Qt's connection goes first: a display that vanishes under Qt ends the program.
+    // Qt's connection goes first: a display that vanishes under Qt ends the program. A window whose
+    // deletion was deferred goes before it, while Qt still stands.
+    if (application_ != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete application_;
     application_ = nullptr;
     window_manager_.Stop();
