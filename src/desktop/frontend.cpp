@@ -40,10 +40,11 @@ Qt::CursorShape CursorOf(int pointer) {
 
 }  // namespace desktop
 
-// For the sanitizer build's leak check: fontconfig keeps its caches for the life of the process, and
-// D-Bus, which Qt reaches on a real display, its connection's buffers.
+// For the sanitizer build's leak check: fontconfig keeps its caches for the life of the process;
+// D-Bus, which Qt reaches on a real display, its connection's buffers; and Qt 6.8's X11 platform the
+// objects its desktop services make when it starts, which it never frees.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:QGenericUnixServices::QGenericUnixServices\n";
 }
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
