@@ -74,20 +74,9 @@ std::string_view BytesOf(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
-// Writes bytes over the file at path (named by the file system's own bytes, which need not be UTF-8),
-// or into a new one, and cuts it to length. 0 on success, else the error.
-int OverwriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  const bool written = ui::WriteAll(fd, BytesOf(bytes));
-  const int error = errno;
-  if (::close(fd) != 0 && written) return errno;
-  return written ? 0 : error;
-}
-
 // Reason text for a file error; empty for none.
 QString ReasonOf(int error) {
-  return error == 0 ? QString() : qt_error_string(error);
+  return error == 0 ? QString() : QString::fromStdString(ui::WriteFailureText(error));
 }
 
 // Anything at all at path, a link that leads nowhere included.
@@ -286,9 +275,8 @@ const QString kPdfNotStarted = QStringLiteral("the PDF could not be started");
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
-  // Made new when nothing is there, so that a file cut short is removed; else written over in place.
-  const int error = ui::CreateWholeFile(path, BytesOf(*pdf));
-  return ReasonOf(error == EEXIST ? OverwriteFile(path, *pdf) : error);
+  // A file that is there is replaced only by the whole PDF; a link at the name is refused, never followed.
+  return ReasonOf(ui::WriteWholeFile(path, BytesOf(*pdf), ui::LinkAtName::kRefuse));
 }
 
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {

@@ -27,8 +27,9 @@ double MillimetresPerUnit(int scale_mode);
 // Paints a document on a painter open on a page of its paper; the painter's origin is the top left of
 // the printable area.
 void RenderDocument(QPainter& painter, const ui::PrintedDocument& doc);
-// Writes the documents, one page each, into a PDF file: over the file that is there, or into a new
-// one that is removed when it cannot be written whole. Empty on success, else the reason it failed.
+// Writes the documents, one page each, into a PDF file: a new one, or one that replaces the regular file
+// there only once it is whole; a symbolic link at path is refused. A failure leaves whatever was at
+// path as it was. Empty on success, else the reason it failed.
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs);
 // A file name in folder for a printout made at `when`, which says what it is and when it was made and
 // never names anything that exists already (a dangling link included).
