@@ -16,7 +16,6 @@
 #include "shell/app.h"
 #include "tools/driver/script_driver.h"
 #include "ui/bitmap_file.h"
-#include "ui/file_lists.h"
 #ifdef TARVELO_WITH_QT
 #include "desktop/offscreen.h"
 #endif
@@ -175,7 +174,7 @@ int main(int argc, char** argv) {
     // Pictures are saved as real bitmap files, as the desktop program saves them, but only in the
     // frames folder: not in the user's data folder either, where the desktop program keeps its frames
     // when its own folder takes none.
-    app.SetProgramFolder(ui::DisplayPath(frames));
+    app.SetProgramFolder(frames);
     app.SetFallsBackToDataFolder(false);
     app.SetPictureStore(std::make_unique<ui::BitmapFilePictureStore>());
     app.Start();

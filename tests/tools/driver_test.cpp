@@ -495,6 +495,42 @@ TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
   EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 3);
 }
 
+// Folder names are bytes: a --frames folder or a TMPDIR whose name is not UTF-8 takes the frames as it
+// is named, and the folder that reading the name as text would give keeps its own files as they were.
+TEST(TarveloScript, FramesGoToExactlyTheFolderNamedWhateverItsBytes) {
+  namespace fs = std::filesystem;
+  testsupport::ScopedTempDir temp;
+  const fs::path named = temp.Path() / "nb\xff\xfe";
+  const fs::path as_text = temp.Path() / "nb\xEF\xBF\xBD\xEF\xBF\xBD";
+  fs::create_directories(as_text);
+  std::ofstream(as_text / "GRAPTH1.bmp", std::ios::binary) << "a frame";
+  std::ofstream(temp.Path() / "frames.script") << FrameSavingScript();
+  for (const bool by_frames : {true, false}) {
+    SCOPED_TRACE(by_frames ? "--frames" : "TMPDIR");
+    if (!by_frames) fs::create_directories(named);
+    int status = -1;
+    const std::string out =
+        Output("TMPDIR='" + (by_frames ? temp.Path() : named).string() + "' QT_QPA_PLATFORM=offscreen " +
+                   TARVELO_BINARY_DIR + "/tarvelo-script " +
+                   (by_frames ? "--frames '" + named.string() + "' " : "") + "'" +
+                   (temp.Path() / "frames.script").string() + "' 2>&1",
+               status);
+    EXPECT_EQ(status, 0) << out;
+    // The path shown is text, each byte that is no UTF-8 shown as U+FFFD; the frame was kept.
+    const std::string shown = PicturePathIn(out).string();
+    EXPECT_EQ(shown.rfind(model::ToUtf8(model::FromUtf8(named.string())) + "/", 0), 0u) << out;
+    if (by_frames) {
+      EXPECT_EQ(testsupport::FileBytes(named / "GRAPTH1.bmp").substr(0, 2), "BM");
+      EXPECT_EQ(testsupport::FileBytes(named / "GRAPTH2.bmp").substr(0, 2), "BM");
+    } else {
+      EXPECT_TRUE(fs::is_empty(named));  // the run's own folder, removed at its end
+    }
+    EXPECT_EQ(testsupport::FileBytes(as_text / "GRAPTH1.bmp"), "a frame");
+    EXPECT_EQ(std::distance(fs::directory_iterator(as_text), fs::directory_iterator()), 1);
+    fs::remove_all(named);
+  }
+}
+
 // --help names every command and option, and each example it gives is a line the driver takes.
 TEST(TarveloScript, HelpListsEveryCommandWithExamplesTheDriverTakes) {
   int status = -1;
