@@ -36,10 +36,10 @@ QString WritePdf(const std::filesystem::path& path, const std::vector<ui::Printe
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when);
 // Where printouts go without a printer, in the order they are tried.
 using PrintoutFolders = std::vector<std::filesystem::path>;
-// The user's documents folder when there is one, then the home folder: $HOME when it names an absolute
-// folder, else the home the user database gives (HOME may be unset, empty or relative). Never the
-// folder the program was started from, which may be read-only or a source tree; empty when no home
-// folder is known.
+// The user's documents folder when there is one (the one the user's user-dirs.dirs names, else
+// ~/Documents), then the home folder: $HOME when it names an absolute folder, else the home the user
+// database gives (HOME may be unset, empty or relative). Never the folder the program was started
+// from, which may be read-only or a source tree; empty when no home folder is known.
 PrintoutFolders PrintoutFoldersOfUser();
 // The home folder the user database gives for the user running the program; empty when it gives none
 // that is absolute.
