@@ -58,7 +58,7 @@ void WholeMeeting(benchmark::State& state, const std::string& meeting, const fs:
   for (auto _ : state) {
     state.PauseTiming();
     auto app = std::make_unique<program::Program>();
-    app->SetProgramFolder(model::FromUtf8(frames.string()));
+    app->SetProgramFolder(frames);
     app->SetPictureStore(std::make_unique<ui::BitmapFilePictureStore>());
     if (std::string failed = RunRoad(*app, folder); !failed.empty()) {
       state.SkipWithError(("the road failed: " + failed).c_str());

@@ -38,7 +38,6 @@
 #include "tools/driver/script_driver.h"
 #include "tools/writer/record_writer.h"
 #include "ui/bitmap_file.h"
-#include "ui/file_lists.h"
 
 namespace {
 
@@ -213,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   {
     program::Program app;
-    app.SetProgramFolder(ui::DisplayPath(folders.program));
+    app.SetProgramFolder(folders.program);
     app.SetPictureStore(std::make_unique<ui::BitmapFilePictureStore>());
     app.Start();
     Run(app, Road(folders.meeting));

@@ -1,8 +1,6 @@
 // tarvelo-script [--screen WxH] [--timing] [--frames DIR] SCRIPT|-: runs the program headless and acts
 // on it from a script; --timing writes each line's wall time to standard error; --help lists every
 // command.
-#include <stdlib.h>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +12,9 @@
 
 #include "program/program.h"
 #include "shell/app.h"
+#include "tools/driver/frame_keeping.h"
+#include "tools/driver/run_folder.h"
 #include "tools/driver/script_driver.h"
-#include "ui/bitmap_file.h"
-#include "ui/file_lists.h"
 #ifdef TARVELO_WITH_QT
 #include "desktop/offscreen.h"
 #endif
@@ -37,8 +35,10 @@ Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
   --timing       each line's wall time in microseconds, to standard error
   --frames DIR   keep the graph window's frame files in DIR (made when missing) after the run; without
-                 it they go to a folder made for the run and removed at its end; never beside the
-                 program nor to the user's data folder, where the desktop program keeps its own
+                 it they go to a folder made for the run and removed at its end, or when SIGINT, SIGTERM
+                 or SIGHUP ends the run; never beside the program nor to the user's data folder, where
+                 the desktop program keeps its own. Frames that cannot be kept (DIR no folder, a full
+                 disk) are told on standard error at the run's end, with exit status 1
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
@@ -90,46 +90,36 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
          h.ptr == text.data() + text.size() && width > 0 && height > 0;
 }
 
-// A folder made for this run under the temporary folder ($TMPDIR, else /tmp), removed with what it
-// holds when the run ends; Path() is empty when none could be made.
-class RunFolder {
- public:
-  RunFolder() {
-    std::error_code no_temp;
-    std::filesystem::path temp = std::filesystem::temp_directory_path(no_temp);
-    if (no_temp) temp = "/tmp";
-    std::string name = (temp / "tarvelo-script-XXXXXX").string();
-    if (::mkdtemp(name.data()) != nullptr) path_ = name;
-  }
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
-  ~RunFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The folder the graph window's frame files go to: the one named, else one made for the run (kept in
-// `made`). The desktop program built beside this one keeps its frames beside itself, and this
-// program draws them without their axis texts: sharing the folder would change what it shows.
-std::filesystem::path FramesFolder(const std::string& named, std::optional<RunFolder>& made) {
+// The folder the graph window's frame files go to: the one named (made when missing; `unusable` says
+// why it cannot be used, when it cannot), else one made for the run (kept in `made`). The desktop
+// program built beside this one keeps its frames beside itself, and this program draws them without
+// their axis texts: sharing the folder would change what it shows.
+std::filesystem::path FramesFolder(const std::filesystem::path& named, std::optional<driver::RunFolder>& made,
+                                   std::string& unusable) {
   if (!named.empty()) {
+    unusable = driver::MakeFramesFolder(named);
     std::error_code ignored;
-    std::filesystem::create_directories(named, ignored);
     return std::filesystem::absolute(named, ignored);
   }
   return made.emplace().Path();
+}
+
+// Says at the run's end why the frames could not be kept in the folder, when they could not; the
+// run's status, made 1 when they could not.
+int ReportFrames(const std::filesystem::path& folder, const std::string& unusable, const std::string& failure,
+                 int status) {
+  const std::string& why = unusable.empty() ? failure : unusable;
+  if (why.empty()) return status;
+  std::cerr << "tarvelo-script: cannot keep the frame files in " << folder.native() << ": " << why << '\n';
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int width = 1920, height = 1080;
-  std::string script_name, frames_name;
+  std::string script_name;
+  std::filesystem::path frames_name;
   driver::ScriptOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -163,8 +153,9 @@ int main(int argc, char** argv) {
     script = &file;
   }
 
-  std::optional<RunFolder> made;
-  const std::filesystem::path frames = FramesFolder(frames_name, made);
+  std::optional<driver::RunFolder> made;
+  std::string unusable;
+  const std::filesystem::path frames = FramesFolder(frames_name, made, unusable);
   if (frames.empty()) {
     std::cerr << "tarvelo-script: cannot make a folder for the frame files\n";
     return 1;
@@ -175,9 +166,11 @@ int main(int argc, char** argv) {
     // Pictures are saved as real bitmap files, as the desktop program saves them, but only in the
     // frames folder: not in the user's data folder either, where the desktop program keeps its frames
     // when its own folder takes none.
-    app.SetProgramFolder(ui::DisplayPath(frames));
+    app.SetProgramFolder(frames);
     app.SetFallsBackToDataFolder(false);
-    app.SetPictureStore(std::make_unique<ui::BitmapFilePictureStore>());
+    auto store = std::make_unique<driver::FrameKeepingStore>();
+    const driver::FrameKeepingStore& frame_files = *store;
+    app.SetPictureStore(std::move(store));
     app.Start();
     driver::FrontendHooks hooks;
 #ifdef TARVELO_WITH_QT
@@ -186,7 +179,8 @@ int main(int argc, char** argv) {
     };
     hooks.print_to = [](shell::App& a, const std::string& pdf) { return desktop::PrintTo(a, pdf); };
 #endif
-    return driver::RunScript(app, *script, std::cout, std::cerr, hooks, options);
+    const int status = driver::RunScript(app, *script, std::cout, std::cerr, hooks, options);
+    return ReportFrames(frames_name.empty() ? frames : frames_name, unusable, frame_files.Failure(), status);
   } catch (const std::exception& e) {
     std::cerr << "tarvelo-script: start-up failed: " << e.what() << '\n';
     return 1;

@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     program::Program app;
     app.screen.SetSizePixels(1920, 1080);
     desktop::Frontend frontend(app, false);
-    app.SetProgramFolder(model::FromUtf8(frames.string()));
+    app.SetProgramFolder(frames);
     app.Start();
     frontend.Sync();
     Settle();

@@ -87,7 +87,7 @@ void Frontend::UseDesktopServices(const std::vector<std::filesystem::path>& prin
   }
   desktop_.SetPictureStore(std::make_unique<ImagePictureStore>());
   // The program keeps its picture files beside itself (else in the user's data folder).
-  desktop_.SetProgramFolder(FromQString(QCoreApplication::applicationDirPath()));
+  desktop_.SetProgramFolder(ProgramFolder());
   printing_ = std::make_unique<DesktopPrinting>(desktop_, print_folders, [this](const QString& text) {
     Sync();
     ShowNotice(text);

@@ -3,12 +3,18 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/printing.h"
+#include "ui/frame_file.h"
 
 namespace desktop {
 
@@ -46,9 +52,16 @@ std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const
   NoInput no_input;
   FormWindow window(*form, no_input, false);
   window.Sync();
-  QImage image = window.Render();
-  QString path = QString::fromStdString(png_path);
-  if (!image.save(path, "PNG")) return "cannot write " + png_path;
+  const QImage image = window.Render();
+  // Encoded in memory and written under the name's own bytes, which need not be UTF-8: Qt's image
+  // I/O would open another name for them, and would write through a link.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    return "cannot write " + png_path + ": the picture could not be encoded";
+  const int error = ui::WriteWholeFile(
+      png_path, std::string_view(png.constData(), static_cast<size_t>(png.size())), ui::LinkAtName::kRefuse);
+  if (error != 0) return "cannot write " + png_path + ": " + ui::WriteFailureText(error);
   return {};
 }
 
@@ -60,8 +73,14 @@ std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path) {
   const std::filesystem::path folder = file.parent_path();
   if (error || !std::filesystem::is_directory(folder, error))
     return "cannot write " + pdf_path + ": no such folder";
-  const bool exists = std::filesystem::exists(file, error);
-  if (::access((exists ? file : folder).c_str(), W_OK) != 0)
+  // Whatever is at the name is replaced by a new file written beside it: a file that may be written,
+  // nothing else (a link is never written through).
+  const std::filesystem::file_status at = std::filesystem::symlink_status(file, error);
+  if (std::filesystem::is_symlink(at)) return "cannot write " + pdf_path + ": " + ui::WriteFailureText(ELOOP);
+  const bool exists = std::filesystem::exists(at);
+  if (exists && !std::filesystem::is_regular_file(at))
+    return "cannot write " + pdf_path + ": " + ui::WriteFailureText(EINVAL);
+  if ((exists && ::access(file.c_str(), W_OK) != 0) || ::access(folder.c_str(), W_OK) != 0)
     return "cannot write " + pdf_path + ": not writable";
   auto collector = std::make_shared<PdfCollector>(desktop, file);
   desktop.printer.SetSink([collector](const ui::PrintedDocument& doc) { collector->Add(doc); });

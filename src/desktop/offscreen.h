@@ -8,11 +8,13 @@
 
 namespace desktop {
 
-// Renders the loaded window form_name as the desktop draws it and saves it as a PNG file. Empty on
-// success, else the reason it failed.
+// Renders the loaded window form_name as the desktop draws it and saves it as a PNG file, named by its
+// bytes: a file there is replaced only by the whole picture, and a symbolic link at the name is refused.
+// Empty on success, else the reason it failed.
 std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const std::string& png_path);
-// Every document the printer ends from now on is written into the PDF file pdf_path (one page each).
-// Empty on success, else the reason it cannot be done.
+// Every document the printer ends from now on is written into the PDF file pdf_path (one page each),
+// which replaces the file before it only once whole. Empty on success, else the reason it cannot be
+// done: a symbolic link, a folder or anything but a regular file at the name, or no folder to write in.
 std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path);
 
 }  // namespace desktop

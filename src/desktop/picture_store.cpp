@@ -2,11 +2,14 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "desktop/painting.h"
 #include "ui/bitmap_file.h"
@@ -14,6 +17,15 @@
 #include "ui/printer.h"
 
 namespace desktop {
+
+std::filesystem::path ProgramFolder() {
+  // The link the system keeps to the executable names it by its bytes; Qt's name for it is text, which
+  // names another folder when those bytes are not UTF-8.
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && executable.is_absolute()) return executable.parent_path();
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
 
 bool ImagePictureStore::Save(const std::filesystem::path& path, const ui::PictureImage& image) {
   QImage bitmap(std::max(1, TwipsToPixels(image.width)), std::max(1, TwipsToPixels(image.height)),

@@ -3,11 +3,16 @@
 // store's bitmap reader, their bytes read and written by the one place that opens frame files. A picture
 // loaded back is the file's pixels, so it looks as it did when it was saved, whoever wrote the file.
 
+#include <filesystem>
 #include <string>
 
 #include "ui/picture.h"
 
 namespace desktop {
+
+// The folder of the program's own executable, as the file system names it (its bytes need not be
+// UTF-8): where the desktop program keeps its picture files.
+std::filesystem::path ProgramFolder();
 
 class ImagePictureStore : public ui::PictureStore {
  public:

@@ -12,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "desktop/painting.h"
+#include "desktop/user_dirs.h"
 #include "ui/frame_file.h"
 
 namespace desktop {
@@ -74,20 +74,9 @@ std::string_view BytesOf(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
-// Writes bytes over the file at path (named by the file system's own bytes, which need not be UTF-8),
-// or into a new one, and cuts it to length. 0 on success, else the error.
-int OverwriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  const bool written = ui::WriteAll(fd, BytesOf(bytes));
-  const int error = errno;
-  if (::close(fd) != 0 && written) return errno;
-  return written ? 0 : error;
-}
-
 // Reason text for a file error; empty for none.
 QString ReasonOf(int error) {
-  return error == 0 ? QString() : qt_error_string(error);
+  return error == 0 ? QString() : QString::fromStdString(ui::WriteFailureText(error));
 }
 
 // Anything at all at path, a link that leads nowhere included.
@@ -106,76 +95,6 @@ std::optional<std::filesystem::path> HomeFromEnvironment() {
   const char* home = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe): read before any thread
   if (home == nullptr || *home != '/') return std::nullopt;
   return std::filesystem::path(home);
-}
-
-// The documents folder of a user whose home is $HOME, as the desktop names it; empty when it names
-// none that is absolute.
-std::filesystem::path DocumentsFolderOfEnvironment() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  std::filesystem::path folder = QFile::encodeName(documents).toStdString();
-  return folder.is_absolute() ? folder : std::filesystem::path();
-}
-
-// Whether Qt names a file as the file system does: a name that is not UTF-8 comes back as another.
-bool QtNames(const std::string& name) {
-  const QByteArray bytes = QByteArray::fromStdString(name);
-  return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
-}
-
-// A user-dirs.dirs is a few lines; anything longer is not one.
-constexpr off_t kLargestUserDirs = 64 * 1024;
-
-// The whole of a small regular file; nothing when it is not one (a FIFO would block the reader).
-std::optional<std::string> SmallFileText(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status {};
-  std::optional<std::string> text;
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kLargestUserDirs) {
-    std::string bytes(static_cast<size_t>(status.st_size), '\0');
-    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-    if (got >= 0) text = bytes.substr(0, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return text;
-}
-
-// The documents folder a user-dirs.dirs names, read as Qt reads it but byte for byte: the last
-// XDG_DOCUMENTS_DIR line, its quotes taken off and a leading $HOME replaced by home. Nothing when no
-// line names one.
-std::optional<std::string> DocumentsFolderOfUserDirs(const std::string& text, const std::string& home) {
-  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=";
-  constexpr std::string_view kHome = "$HOME";
-  std::optional<std::string> folder;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line(text.data() + start, end - start);
-    start = end + 1;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!line.starts_with(kKey)) continue;
-    line.remove_prefix(kKey.size());
-    if (line.size() > 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
-    std::string value =
-        line.starts_with(kHome) ? home + std::string(line.substr(kHome.size())) : std::string(line);
-    if (value.size() > 1 && value.back() == '/') value.pop_back();
-    folder = std::move(value);
-  }
-  if (folder && folder->empty()) return std::nullopt;
-  return folder;
-}
-
-// The documents folder of home from its own bytes, for a home Qt cannot name: what the user's
-// user-dirs.dirs names, else home/Documents; empty when the one named is not absolute.
-std::filesystem::path DocumentsFolderOfHome(const std::filesystem::path& home) {
-  const char* config_home = std::getenv("XDG_CONFIG_HOME");  // NOLINT(concurrency-mt-unsafe): no thread yet
-  const std::filesystem::path config =
-      config_home != nullptr && *config_home == '/' ? std::filesystem::path(config_home) : home / ".config";
-  std::optional<std::string> named;
-  if (const std::optional<std::string> text = SmallFileText(config / "user-dirs.dirs"))
-    named = DocumentsFolderOfUserDirs(*text, home.native());
-  const std::filesystem::path folder = named ? std::filesystem::path(*named) : home / "Documents";
-  return folder.is_absolute() ? folder : std::filesystem::path();
 }
 
 }  // namespace
@@ -286,9 +205,8 @@ const QString kPdfNotStarted = QStringLiteral("the PDF could not be started");
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
-  // Made new when nothing is there, so that a file cut short is removed; else written over in place.
-  const int error = ui::CreateWholeFile(path, BytesOf(*pdf));
-  return ReasonOf(error == EEXIST ? OverwriteFile(path, *pdf) : error);
+  // A file that is there is replaced only by the whole PDF; a link at the name is refused, never followed.
+  return ReasonOf(ui::WriteWholeFile(path, BytesOf(*pdf), ui::LinkAtName::kRefuse));
 }
 
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {
@@ -303,8 +221,7 @@ PrintoutFolders PrintoutFoldersOfUser(const UserDatabaseHome& home_of_user) {
   std::filesystem::path home, documents;
   if (std::optional<std::filesystem::path> from_environment = HomeFromEnvironment()) {
     home = *from_environment;
-    // Qt names the documents folder of a home whose name is not UTF-8 by a name that leads nowhere.
-    documents = QtNames(home.native()) ? DocumentsFolderOfEnvironment() : DocumentsFolderOfHome(home);
+    documents = DocumentsFolderNamedFor(home).value_or(home / "Documents");
   } else {
     // The desktop's own documents folder is reckoned from $HOME, which names no folder here.
     home = home_of_user();

@@ -27,18 +27,19 @@ double MillimetresPerUnit(int scale_mode);
 // Paints a document on a painter open on a page of its paper; the painter's origin is the top left of
 // the printable area.
 void RenderDocument(QPainter& painter, const ui::PrintedDocument& doc);
-// Writes the documents, one page each, into a PDF file: over the file that is there, or into a new
-// one that is removed when it cannot be written whole. Empty on success, else the reason it failed.
+// Writes the documents, one page each, into a PDF file: a new one, or one that replaces the regular file
+// there only once it is whole; a symbolic link at path is refused. A failure leaves whatever was at
+// path as it was. Empty on success, else the reason it failed.
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs);
 // A file name in folder for a printout made at `when`, which says what it is and when it was made and
 // never names anything that exists already (a dangling link included).
 std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when);
 // Where printouts go without a printer, in the order they are tried.
 using PrintoutFolders = std::vector<std::filesystem::path>;
-// The user's documents folder when there is one, then the home folder: $HOME when it names an absolute
-// folder, else the home the user database gives (HOME may be unset, empty or relative). Never the
-// folder the program was started from, which may be read-only or a source tree; empty when no home
-// folder is known.
+// The user's documents folder when there is one (the one the user's user-dirs.dirs names, else
+// ~/Documents), then the home folder: $HOME when it names an absolute folder, else the home the user
+// database gives (HOME may be unset, empty or relative). Never the folder the program was started
+// from, which may be read-only or a source tree; empty when no home folder is known.
 PrintoutFolders PrintoutFoldersOfUser();
 // The home folder the user database gives for the user running the program; empty when it gives none
 // that is absolute.

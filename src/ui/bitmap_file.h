@@ -36,6 +36,7 @@ Raster RasterOf(const PictureImage& image);
 // saved; any other bitmap loads as pixels.
 class BitmapFilePictureStore : public PictureStore {
  public:
+  // False when the file cannot be written, errno saying why.
   bool Save(const std::filesystem::path& path, const PictureImage& image) override;
   std::optional<PictureImage> Load(const std::filesystem::path& path, double width, double height) override;
 

@@ -5,6 +5,7 @@
 // changes (Form::LastChange), which the frontend follows to bring the shown windows up to date.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,9 +88,10 @@ class Desktop {
   void SetFileSystem(std::unique_ptr<FileSystem> files);
   PictureStore& Pictures() { return *pictures_; }
   void SetPictureStore(std::unique_ptr<PictureStore> store);
-  // The program's own folder (where it keeps its picture files); the current folder unless set.
-  const Text& ProgramFolder() const { return program_folder_; }
-  void SetProgramFolder(const Text& folder) { program_folder_ = folder; }
+  // The program's own folder (where it keeps its picture files), as the file system names it; the
+  // current folder unless set.
+  const std::filesystem::path& ProgramFolder() const { return program_folder_; }
+  void SetProgramFolder(std::filesystem::path folder) { program_folder_ = std::move(folder); }
   // Whether picture files the program's folder does not take go to the user's data folder instead;
   // they do unless turned off, as the script driver does to keep its files apart from the desktop
   // program's.
@@ -117,7 +119,7 @@ class Desktop {
   ScriptedMessageBoxes* scripted_ = nullptr;
   std::unique_ptr<FileSystem> files_;
   std::unique_ptr<PictureStore> pictures_;
-  Text program_folder_;
+  std::filesystem::path program_folder_;
   bool falls_back_to_data_folder_ = true;
 };
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "ui/services.h"
@@ -80,64 +81,63 @@ bool ReadOpenFile(int fd, uint64_t size, uint64_t largest, std::string& into) {
   return true;
 }
 
-// A new file beside path, under a name of its own; the descriptor is -1 when none can be made.
-std::pair<int, std::filesystem::path> NewFileBeside(const std::filesystem::path& path) {
+// The longest part of a file's name that the name of the new file written beside it keeps, so that
+// the new file's name stays within the longest a folder takes.
+constexpr size_t kLongestNameKept = 200;
+
+// A new file beside path, under a name of its own: its descriptor and name, or the error.
+struct FileBeside {
+  int fd = -1;
+  std::filesystem::path name;
+  int error = 0;
+};
+
+FileBeside NewFileBeside(const std::filesystem::path& path) {
+  const std::string kept = path.filename().native().substr(0, kLongestNameKept);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path name =
-        path.parent_path() / ("." + path.filename().string() + ".new-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(attempt));
+    std::filesystem::path name = path.parent_path() / ("." + kept + ".new-" + std::to_string(::getpid()) +
+                                                       "-" + std::to_string(attempt));
     const int fd =
         ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd >= 0) return {fd, std::move(name)};
-    if (errno != EEXIST) break;
+    if (fd >= 0) return {fd, std::move(name), 0};
+    if (errno != EEXIST) return {-1, {}, errno};
   }
-  return {-1, {}};
+  return {-1, {}, EEXIST};
 }
 
-// A regular file that has another name besides path: writing into it would change that other file.
-bool HasOtherNames(const struct stat& status) {
-  return S_ISREG(status.st_mode) && status.st_nlink > 1;
+// Gives the new file the owner and permissions of the file it replaces, as far as the writer may; an
+// owner it may not give is left its own.
+void KeepPermissions(int fd, const struct stat& replaced) {
+  struct stat made {};
+  if (::fstat(fd, &made) == 0 && (made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid))
+    static_cast<void>(::fchown(fd, replaced.st_uid, replaced.st_gid));
+  static_cast<void>(::fchmod(fd, replaced.st_mode & 07777));
 }
 
-// Puts a new file with the bytes in the place of the link at path (symbolic, or another name of a
-// file); what the link leads to is never opened, and keeps what it holds.
-bool ReplaceLink(const std::filesystem::path& path, std::string_view bytes) {
-  auto [fd, name] = NewFileBeside(path);
-  OpenFile out(fd);
-  if (out.Fd() < 0) return false;
-  if (WriteAll(out.Fd(), bytes) && out.Close() && ::rename(name.c_str(), path.c_str()) == 0) return true;
-  ::unlink(name.c_str());
-  return false;
+// Writes the bytes as a new file beside path and renames it over whatever is at path once whole;
+// `replaced`, when given, is the regular file there, whose permissions the new file takes. On a failure
+// the new file is removed and path is left as it was. 0 on success, else the error.
+int ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, const struct stat* replaced) {
+  FileBeside beside = NewFileBeside(path);
+  if (beside.fd < 0) return beside.error;
+  OpenFile out(beside.fd);
+  if (replaced != nullptr) KeepPermissions(out.Fd(), *replaced);
+  if (WriteAll(out.Fd(), bytes) && out.Close() && ::rename(beside.name.c_str(), path.c_str()) == 0) return 0;
+  const int error = errno;
+  ::unlink(beside.name.c_str());
+  return error;
 }
 
-// Cuts a file whose writing over in place failed to what was written of it. What that wrote over is
-// gone; cut there, the file is a bitmap cut short that every reader refuses, where the new head over
-// the old tail would read as a picture that is neither. A file nothing was written to stays as it was.
-void CutToWritten(int fd) {
-  const off_t written = ::lseek(fd, 0, SEEK_CUR);
-  if (written > 0) static_cast<void>(::ftruncate(fd, written));
-}
-
-// An existing file is written over in place and then cut to length: emptying it first makes the file
-// system flush it to disk on close, which costs milliseconds on every save of a frame.
-bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes) {
-  // Non-blocking, so that a FIFO put at the path since it was looked at fails at once instead of
-  // waiting for a reader; a link put there since fails to open, and is replaced as any link is.
-  OpenFile out(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (out.Fd() < 0) return errno == ELOOP && ReplaceLink(path, bytes);
+// The regular file at path replaced by a whole new one, when the writer may write it: opened for
+// writing (without following a link, non-blocking, never emptied) only to ask that of the file itself.
+// ELOOP when a link has been put at path since it was looked at; EINVAL for anything not a regular file.
+int ReplaceRegularFile(const std::filesystem::path& path, std::string_view bytes) {
+  OpenFile existing(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (existing.Fd() < 0) return errno;
   struct stat status {};
-  if (::fstat(out.Fd(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  // A second name made since the path was looked at: the file is left as it is.
-  if (HasOtherNames(status)) return ReplaceLink(path, bytes);
-  const auto size = static_cast<uint64_t>(status.st_size);
-  if (!WriteAll(out.Fd(), bytes)) {
-    CutToWritten(out.Fd());
-    return false;
-  }
-  // Only a longer file has something past the new end to cut; cutting costs as much as a tenth of
-  // the whole save even when nothing goes.
-  if (size > bytes.size() && ::ftruncate(out.Fd(), static_cast<off_t>(bytes.size())) != 0) return false;
-  return out.Close();
+  if (::fstat(existing.Fd(), &status) != 0) return errno;
+  if (!S_ISREG(status.st_mode)) return EINVAL;
+  return ReplaceWhole(path, bytes, &status);
 }
 
 // Whether path still names the file of the given status, and not one put in its place since.
@@ -146,11 +146,16 @@ bool NamesFile(const std::filesystem::path& path, const struct stat& file) {
   return named && named->st_dev == file.st_dev && named->st_ino == file.st_ino;
 }
 
-// A new file at path with the bytes; one cut short is removed (a frame cut short is worth nothing and
-// holds the space). Something put at the path since it was looked at is written as an existing file.
-bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int error = CreateWholeFile(path, bytes);
-  return error == 0 || (error == EEXIST && WriteInPlace(path, bytes));
+// Writes over what lstat found at path, as WriteWholeFile says.
+int WriteOver(const std::filesystem::path& path, const struct stat& at, std::string_view bytes,
+              LinkAtName links) {
+  if (S_ISLNK(at.st_mode)) return links == LinkAtName::kReplace ? ReplaceWhole(path, bytes, nullptr) : ELOOP;
+  if (S_ISDIR(at.st_mode)) return EISDIR;
+  if (!S_ISREG(at.st_mode)) return EINVAL;
+  const int error = ReplaceRegularFile(path, bytes);
+  // A link put at the path since it was looked at is treated as any link.
+  if (error == ELOOP) return links == LinkAtName::kReplace ? ReplaceWhole(path, bytes, nullptr) : ELOOP;
+  return error;
 }
 
 }  // namespace
@@ -200,12 +205,34 @@ bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::str
   return false;
 }
 
+int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links) {
+  std::optional<struct stat> at = StatusAt(path);
+  if (!at) {
+    if (errno != ENOENT) return errno;
+    const int error = CreateWholeFile(path, bytes);
+    // Something put at the path since it was looked at is written over as anything there is.
+    if (error != EEXIST) return error;
+    at = StatusAt(path);
+    if (!at) return errno;
+  }
+  return WriteOver(path, *at, bytes, links);
+}
+
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes) {
-  const std::optional<struct stat> at = StatusAt(path);
-  if (!at) return errno == ENOENT && WriteNewFile(path, bytes);
-  if (S_ISLNK(at->st_mode) || HasOtherNames(*at)) return ReplaceLink(path, bytes);
-  if (!S_ISREG(at->st_mode)) return false;
-  return WriteInPlace(path, bytes);
+  const int error = WriteWholeFile(path, bytes, LinkAtName::kReplace);
+  errno = error;
+  return error == 0;
+}
+
+std::string WriteFailureText(int error) {
+  switch (error) {
+    case ELOOP:
+      return "it is a symbolic link, and no file is written through one";
+    case EINVAL:
+      return "it is not a regular file";
+    default:
+      return std::error_code(error, std::generic_category()).message();
+  }
 }
 
 }  // namespace ui

@@ -2,8 +2,9 @@
 // The one place where saved pictures (the graph window's frames) meet the file system, for the
 // headless store and the desktop's alike. Only a regular file is read or written: a FIFO, a device or
 // a folder at the path is refused before it is opened, so that nothing ever waits on it; no link,
-// symbolic or hard, is ever written through; and a file longer than any bitmap of the picture is
-// refused unread. Printouts make their new files with the same writing.
+// symbolic or hard, is ever written through; a file that is there is replaced only by a whole one; and
+// a file longer than any bitmap of the picture is refused unread. Printouts, the script driver's
+// printto file and its window pictures are written the same way.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,12 +22,27 @@ uint64_t LargestBitmapFileOf(double width, double height);
 // than `largest` bytes.
 bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::string& into);
 
-// Writes bytes as the regular file at path. A regular file there with no other name is written over in
-// place; a symbolic link, or a file with a second name (a hard link), is replaced by a new file, written
-// beside it and renamed over the path, so the other file keeps what it holds; anything else at the path
-// (a FIFO, a device, a folder) fails at once. A write that fails part way (a full disk, a file-size
-// limit) leaves no file it made; a file written over in place stays, cut to what was written of it.
+// What a writer does with a symbolic link at the name it writes: puts a file of its own in the link's
+// place, or refuses to write. Neither ever follows the link.
+enum class LinkAtName { kReplace, kRefuse };
+
+// Writes bytes as the whole regular file at path, never through a link of any kind:
+// - nothing at path: a new file, as CreateWholeFile makes it;
+// - a regular file that the writer may write: a new file is written beside it, given its permissions,
+//   and renamed over it only once whole, so that its other names (a hard link) keep what they hold;
+// - a symbolic link: replaced by a new file the same way (kReplace), or refused with ELOOP (kRefuse);
+// - a folder: EISDIR; anything else (a FIFO, a device): EINVAL; neither is ever opened.
+// A write that fails (a full disk, a file-size limit) leaves whatever was at path exactly as it was,
+// and no file of its own behind. 0 on success, else the error.
+int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links);
+
+// Writes a frame file: WriteWholeFile with a link at the name replaced. False when it fails, errno
+// saying why.
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Why a write failed, for a message: the platform's description of the error, or what a refusal of
+// WriteWholeFile means.
+std::string WriteFailureText(int error);
 
 // Makes a new regular file at path holding bytes, never through a link. One that cannot be written
 // whole (a full disk, a file-size limit) is removed, so that nothing cut short is left behind. 0 on

@@ -185,21 +185,21 @@ PictureImage PictureBox::Content() const {
   return image;
 }
 
-bool PictureBox::SavePicture(const Text& path) {
-  return GetDesktop().Pictures().Save(PathOfText(path), Content());
+bool PictureBox::SavePicture(const std::filesystem::path& path) {
+  return GetDesktop().Pictures().Save(path, Content());
 }
 
-bool PictureBox::LoadPicture(const Text& path) {
-  std::optional<PictureImage> image = GetDesktop().Pictures().Load(PathOfText(path), Width(), Height());
+bool PictureBox::LoadPicture(const std::filesystem::path& path) {
+  std::optional<PictureImage> image = GetDesktop().Pictures().Load(path, Width(), Height());
   if (!image) return false;
   ShowPicture(std::move(*image), path);
   return true;
 }
 
-void PictureBox::ShowPicture(PictureImage image, const Text& path) {
+void PictureBox::ShowPicture(PictureImage image, const std::filesystem::path& path) {
   background_raster_ = std::move(image.raster);
   background_ops_ = std::move(image.ops);
-  picture_path_ = path;
+  picture_path_ = DisplayPath(path);
   canvas_.Cls();
   Changed();
 }

@@ -169,15 +169,16 @@ class PictureBox : public Control {
   // The picture's whole content as it would be saved: background picture, then the drawing.
   PictureImage Content() const;
   // Saves Content() through the desktop's picture store; false when it cannot be written.
-  bool SavePicture(const Text& path);
+  bool SavePicture(const std::filesystem::path& path);
   // Loads a saved picture as the background and clears the drawing; false (nothing changed) when
   // no picture can be read from path.
-  bool LoadPicture(const Text& path);
+  bool LoadPicture(const std::filesystem::path& path);
   // Makes image the background, as LoadPicture does with what it reads, and clears the drawing.
-  void ShowPicture(PictureImage image, const Text& path);
+  void ShowPicture(PictureImage image, const std::filesystem::path& path);
   // The background picture's pixels and operations (empty when none is loaded).
   const Raster& BackgroundRaster() const { return background_raster_; }
   const std::vector<DrawOp>& BackgroundOps() const { return background_ops_; }
+  // The path of the background picture as it is shown.
   const Text& PicturePath() const { return picture_path_; }
 
   int BorderStyle() const { return border_style_; }

@@ -1,5 +1,6 @@
 #include "views/frm_ag14.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "shell/app.h"
@@ -32,13 +33,13 @@ void frmAg14::Form_Load() {
   const double screen_width = app_.screen.Width();
   SetTop((screen_height - shell::kFrameHeight) / 2 + shell::kMainWindowHeight - 200 + 1475);
   SetLeft((screen_width - shell::kFrameWidth) / 2 + 5650);
-  const model::Text& folder = app_.ProgramFolder();
-  const std::optional<model::Text> data_folder =
+  const std::filesystem::path& folder = app_.ProgramFolder();
+  const std::optional<std::filesystem::path> data_folder =
       app_.FallsBackToDataFolder() ? UserDataFolder() : std::nullopt;
   DrawEvaluationFrame(Picture1);
-  frame1_.Save(Picture1, folder, data_folder, u"GRAPTH1.bmp");
+  frame1_.Save(Picture1, folder, data_folder, "GRAPTH1.bmp");
   DrawMarginPositionFrame(Picture2);
-  frame2_.Save(Picture2, folder, data_folder, u"GRAPTH2.bmp");
+  frame2_.Save(Picture2, folder, data_folder, "GRAPTH2.bmp");
 }
 
 void frmAg14::RestoreFrames() {

@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#include "ui/file_lists.h"
+#include <utility>
 
 namespace views {
-
-using model::Text;
 
 namespace {
 
@@ -23,35 +20,31 @@ std::optional<std::filesystem::path> AbsoluteFolderOf(const char* variable) {
 
 }  // namespace
 
-Text FramePath(const Text& folder, const Text& name) {
-  if (folder.empty() || folder.back() == u'/') return folder + name;
-  return folder + u'/' + name;
-}
-
-std::optional<Text> UserDataFolder() {
+std::optional<std::filesystem::path> UserDataFolder() {
   std::optional<std::filesystem::path> base = AbsoluteFolderOf("XDG_DATA_HOME");
   if (!base) {
     std::optional<std::filesystem::path> home = AbsoluteFolderOf("HOME");
     if (!home) return std::nullopt;
     base = *home / ".local" / "share";
   }
-  return ui::DisplayPath(*base / "tarvelo");
+  return *base / "tarvelo";
 }
 
-void FrameFile::Save(ui::PictureBox& picture, const Text& program_folder,
-                     const std::optional<Text>& data_folder, const Text& name) {
+void FrameFile::Save(ui::PictureBox& picture, const std::filesystem::path& program_folder,
+                     const std::optional<std::filesystem::path>& data_folder,
+                     const std::filesystem::path& name) {
   empty_ = picture.Content();
   path_.clear();
-  const Text first = FramePath(program_folder, name);
+  std::filesystem::path first = program_folder / name;
   if (picture.SavePicture(first)) {
-    path_ = first;
+    path_ = std::move(first);
     return;
   }
   if (!data_folder) return;
   std::error_code ignored;
-  std::filesystem::create_directories(ui::PathOfText(*data_folder), ignored);
-  const Text second = FramePath(*data_folder, name);
-  if (picture.SavePicture(second)) path_ = second;
+  std::filesystem::create_directories(*data_folder, ignored);
+  std::filesystem::path second = *data_folder / name;
+  if (picture.SavePicture(second)) path_ = std::move(second);
 }
 
 void FrameFile::Restore(ui::PictureBox& picture) const {

@@ -23,7 +23,6 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 #include "ui/bitmap_file.h"
-#include "ui/file_lists.h"
 #include "ui/palette.h"
 #include "views/frm_ag14.h"
 
@@ -82,7 +81,7 @@ class FrameFilesAt : public ::testing::TestWithParam<StoreKind> {
     fs::create_directories(folder);
     auto app = std::make_unique<program::Program>();
     app->SetPictureStore(MakeStore(GetParam()));
-    app->SetProgramFolder(ui::DisplayPath(folder));
+    app->SetProgramFolder(folder);
     return app;
   }
   // Each frame shows the drawing kept at its save: no file was read into it.
@@ -101,7 +100,7 @@ class FrameFilesAt : public ::testing::TestWithParam<StoreKind> {
 };
 
 // Saving over each: a FIFO or a folder is left alone and the frame goes to the data folder; a link is
-// replaced by the frame's file, its target untouched; a huge file is written over and cut.
+// replaced by the frame's file, its target untouched; a huge file is replaced by the frame's.
 TEST_P(FrameFilesAt, SaveReturnsAtOnceAndFollowsNothing) {
   for (const Plant& plant : Plants()) {
     SCOPED_TRACE(plant.name);
@@ -123,8 +122,8 @@ TEST_P(FrameFilesAt, SaveReturnsAtOnceAndFollowsNothing) {
       }
     }
     const fs::path saved_in = plant.replaceable ? program_folder : folder_.Path() / "data" / "tarvelo";
-    EXPECT_EQ(graph.Frame1().Path(), ui::DisplayPath(saved_in / names_[0]));
-    EXPECT_EQ(graph.Frame2().Path(), ui::DisplayPath(saved_in / names_[1]));
+    EXPECT_EQ(graph.Frame1().Path(), saved_in / names_[0]);
+    EXPECT_EQ(graph.Frame2().Path(), saved_in / names_[1]);
     fs::remove_all(folder_.Path() / "data");
   }
 }
@@ -174,8 +173,8 @@ TEST_P(FrameFilesAt, SaveLeavesTheOtherNameOfAHardLinkAsItWas) {
     EXPECT_EQ(fs::hard_link_count(at), 1u) << name;
     EXPECT_NE(FileBytes(at), VictimBitmap()) << name;
   }
-  EXPECT_EQ(graph.Frame1().Path(), ui::DisplayPath(program_folder / names_[0]));
-  EXPECT_EQ(graph.Frame2().Path(), ui::DisplayPath(program_folder / names_[1]));
+  EXPECT_EQ(graph.Frame1().Path(), program_folder / names_[0]);
+  EXPECT_EQ(graph.Frame2().Path(), program_folder / names_[1]);
 }
 
 // A bitmap that cannot be the frame's own, put at its path after the frame was read whole: a file
@@ -186,7 +185,7 @@ TEST_P(FrameFilesAt, ACutOrOversizedBitmapShowsTheKeptFrame) {
   auto app = Program(folder_.Path() / "program");
   views::frmAg14& graph = app->Form<views::frmAg14>();
   const std::vector<ui::DrawOp> frame1 = graph.Picture1.Drawing().Ops();
-  const fs::path at = fs::path(ui::PathOfText(graph.Frame1().Path()));
+  const fs::path at = graph.Frame1().Path();
   const std::string whole = FileBytes(at);
   ASSERT_GT(whole.size(), 280000u);  // 473 x 200 pixels
   // One pixel wider than the frame, the height of one row: a short file of sides too large.

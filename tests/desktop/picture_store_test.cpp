@@ -33,7 +33,7 @@ TEST(GraphFramesOnTheDesktop, LoadBackAsTheyLookedWhenSaved) {
   QTemporaryDir dir;
   program::Program app;
   app.SetPictureStore(std::make_unique<ImagePictureStore>());
-  app.SetProgramFolder(FromQString(dir.path()));
+  app.SetProgramFolder(dir.path().toStdString());
   views::frmAg14& graph = app.Form<views::frmAg14>();
   const QImage drawn1 = Painted(graph.Picture1);
   const QImage drawn2 = Painted(graph.Picture2);

@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +13,8 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "intake/race_card_tables.h"
 #include "program/program.h"
@@ -482,17 +490,203 @@ TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
     }
   }
   // A frames folder that takes no file sends the frames nowhere else: not to the user's data folder,
-  // where the desktop program keeps them when its own folder takes none.
+  // where the desktop program keeps them when its own folder takes none; the run says so at its end.
   std::ofstream(temp.Path() / "plain") << "x";
   const fs::path data_home = temp.Path() / "data";
   int status = -1;
   const std::string out = Output("XDG_DATA_HOME='" + data_home.string() + "' " + run + "--frames '" +
                                      (temp.Path() / "plain" / "frames").string() + "'" + script,
                                  status);
-  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << out;
   EXPECT_NE(out.find("frmAg14.Picture1.Picture\t\"\"\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\ntarvelo-script: cannot keep the frame files in "), std::string::npos) << out;
   EXPECT_FALSE(fs::exists(data_home));
   EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 3);
+}
+
+// Folder names are bytes: a --frames folder or a TMPDIR whose name is not UTF-8 takes the frames as it
+// is named, and the folder that reading the name as text would give keeps its own files as they were.
+TEST(TarveloScript, FramesGoToExactlyTheFolderNamedWhateverItsBytes) {
+  namespace fs = std::filesystem;
+  testsupport::ScopedTempDir temp;
+  const fs::path named = temp.Path() / "nb\xff\xfe";
+  const fs::path as_text = temp.Path() / "nb\xEF\xBF\xBD\xEF\xBF\xBD";
+  fs::create_directories(as_text);
+  std::ofstream(as_text / "GRAPTH1.bmp", std::ios::binary) << "a frame";
+  std::ofstream(temp.Path() / "frames.script") << FrameSavingScript();
+  for (const bool by_frames : {true, false}) {
+    SCOPED_TRACE(by_frames ? "--frames" : "TMPDIR");
+    if (!by_frames) fs::create_directories(named);
+    int status = -1;
+    const std::string out =
+        Output("TMPDIR='" + (by_frames ? temp.Path() : named).string() + "' QT_QPA_PLATFORM=offscreen " +
+                   TARVELO_BINARY_DIR + "/tarvelo-script " +
+                   (by_frames ? "--frames '" + named.string() + "' " : "") + "'" +
+                   (temp.Path() / "frames.script").string() + "' 2>&1",
+               status);
+    EXPECT_EQ(status, 0) << out;
+    // The path shown is text, each byte that is no UTF-8 shown as U+FFFD; the frame was kept.
+    const std::string shown = PicturePathIn(out).string();
+    EXPECT_EQ(shown.rfind(model::ToUtf8(model::FromUtf8(named.string())) + "/", 0), 0u) << out;
+    if (by_frames) {
+      EXPECT_EQ(testsupport::FileBytes(named / "GRAPTH1.bmp").substr(0, 2), "BM");
+      EXPECT_EQ(testsupport::FileBytes(named / "GRAPTH2.bmp").substr(0, 2), "BM");
+    } else {
+      EXPECT_TRUE(fs::is_empty(named));  // the run's own folder, removed at its end
+    }
+    EXPECT_EQ(testsupport::FileBytes(as_text / "GRAPTH1.bmp"), "a frame");
+    EXPECT_EQ(std::distance(fs::directory_iterator(as_text), fs::directory_iterator()), 1);
+    fs::remove_all(named);
+  }
+}
+
+// Where the frames cannot be kept, the run still goes to its end, then says why on standard error and
+// ends with status 1: a --frames name that is no folder or cannot be made one, a folder that takes no
+// file, a full disk (a file-size limit) in the folder named or in the run's own. A frame kept there
+// from an earlier run stays whole.
+TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
+  namespace fs = std::filesystem;
+  testsupport::ScopedTempDir temp;
+  const fs::path plain = temp.Path() / "plain", dangling = temp.Path() / "dangling",
+                 full = temp.Path() / "full";
+  const fs::path tmp = temp.Path() / "tmp";
+  std::ofstream(plain) << "x";
+  fs::create_symlink(temp.Path() / "nowhere", dangling);
+  fs::create_directories(tmp);
+  std::ofstream(temp.Path() / "frames.script") << FrameSavingScript();
+  const std::string err_file = (temp.Path() / "err.txt").string();
+  const auto run = [&](const std::string& before, const std::string& frames, int& status) {
+    return Output(before + "TMPDIR='" + tmp.string() + "' QT_QPA_PLATFORM=offscreen " + TARVELO_BINARY_DIR +
+                      "/tarvelo-script " + (frames.empty() ? "" : "--frames '" + frames + "' ") + "'" +
+                      (temp.Path() / "frames.script").string() + "' 2>'" + err_file + "'",
+                  status);
+  };
+  // A whole frame in the folder that will fill, from a run with room.
+  int status = -1;
+  run("", full.string(), status);
+  ASSERT_EQ(status, 0);
+  const std::string earlier_frame = testsupport::FileBytes(full / "GRAPTH1.bmp");
+  ASSERT_EQ(earlier_frame.substr(0, 2), "BM");
+
+  // Far below a frame's 284,054 bytes, in blocks of 512; the signal of a file grown too long ignored.
+  const std::string full_disk = "trap '' XFSZ; ulimit -f 100; ";
+  struct Case {
+    const char* what;
+    std::string before, frames, said;
+  };
+  const Case cases[] = {
+      {"a file", "", plain.string(), ": it is not a folder"},
+      {"a link to nothing", "", dangling.string(), ": it is a symbolic link that leads nowhere"},
+      {"a device", "", "/dev/null", ": it is not a folder"},
+      {"below a file", "", (plain / "frames").string(), ": it cannot be made: Not a directory"},
+      {"a folder that takes no file", "", "/proc", ": cannot write /proc/GRAPTH1.bmp: "},
+      {"a full disk", full_disk, full.string(),
+       ": cannot write " + (full / "GRAPTH1.bmp").string() + ": File too large"},
+      {"its own folder on a full disk", full_disk, "", "/GRAPTH1.bmp: File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string out = run(c.before, c.frames, status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    // Every line of the script was carried out.
+    EXPECT_NE(out.find("frmAg14.Picture1.Picture\t"), std::string::npos) << out;
+    const std::string err = testsupport::FileBytes(err_file);
+    const std::string folder = c.frames.empty() ? tmp.string() + "/tarvelo-script-" : c.frames + c.said;
+    EXPECT_EQ(err.rfind("tarvelo-script: cannot keep the frame files in " + folder, 0), 0u) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(err.ends_with("\n")) << err;
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+  EXPECT_TRUE(testsupport::FileBytes(full / "GRAPTH1.bmp") == earlier_frame);
+  EXPECT_EQ(std::distance(fs::directory_iterator(full), fs::directory_iterator()), 2);
+  EXPECT_EQ(testsupport::FileBytes(plain), "x");
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_FALSE(fs::exists(temp.Path() / "nowhere"));
+}
+
+// The environment with TMPDIR and Qt's platform set, for a program started by the test itself.
+std::vector<std::string> EnvironmentWith(const std::string& tmpdir) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view v = *variable;
+    if (!v.starts_with("TMPDIR=") && !v.starts_with("QT_QPA_PLATFORM=")) variables.emplace_back(v);
+  }
+  variables.push_back("TMPDIR=" + tmpdir);
+  variables.push_back("QT_QPA_PLATFORM=offscreen");
+  return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Whether a file appears within half a minute.
+bool Appears(const std::function<std::filesystem::path()>& file) {
+  for (int wait = 0; wait < 3000; ++wait) {
+    std::error_code error;
+    if (const std::filesystem::path f = file(); !f.empty() && std::filesystem::exists(f, error)) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
+// The one entry of a folder; empty while there is none.
+std::filesystem::path OnlyEntry(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::directory_iterator entries(folder, error);
+  return error || entries == std::filesystem::directory_iterator() ? std::filesystem::path()
+                                                                   : entries->path();
+}
+
+// Interrupted by SIGINT, SIGTERM or SIGHUP while it waits for the script's next line, with its frames
+// saved, a run removes the folder it made for them before the signal ends it; a --frames folder, the
+// user's, stays with its frames.
+TEST(TarveloScript, AnInterruptedRunRemovesItsOwnFolderAndNoOther) {
+  namespace fs = std::filesystem;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const bool named : {false, true}) {
+      SCOPED_TRACE(std::to_string(signal) + (named ? " --frames" : " its own folder"));
+      testsupport::ScopedTempDir temp;
+      const fs::path tmp = temp.Path() / "tmp", kept = temp.Path() / "kept";
+      fs::create_directories(tmp);
+      int script[2];
+      ASSERT_EQ(::pipe(script), 0);
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_adddup2(&actions, script[0], 0);
+      posix_spawn_file_actions_addclose(&actions, script[1]);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      std::vector<std::string> args = {TARVELO_BINARY_DIR "/tarvelo-script"};
+      if (named) args.insert(args.end(), {"--frames", kept.string()});
+      args.push_back("-");
+      std::vector<std::string> environment = EnvironmentWith(tmp.string());
+      pid_t pid = 0;
+      ASSERT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, nullptr, Pointers(args).data(),
+                              Pointers(environment).data()),
+                0);
+      posix_spawn_file_actions_destroy(&actions);
+      ::close(script[0]);
+      const std::string lines = FrameSavingScript();
+      ASSERT_EQ(::write(script[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+      const fs::path folder = named ? kept : fs::path();
+      EXPECT_TRUE(Appears([&] { return (named ? kept : OnlyEntry(tmp)) / "GRAPTH2.bmp"; }));
+      ::kill(pid, signal);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      ::close(script[1]);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+      EXPECT_TRUE(fs::is_empty(tmp));
+      if (named) {
+        EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH1.bmp").substr(0, 2), "BM");
+        EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH2.bmp").substr(0, 2), "BM");
+      }
+    }
+  }
 }
 
 // --help names every command and option, and each example it gives is a line the driver takes.

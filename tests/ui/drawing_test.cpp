@@ -50,13 +50,13 @@ TEST_F(DrawingTest, TextStartsAtTheCurrentPositionInTheForeColour) {
 TEST_F(DrawingTest, SavedPictureLoadsBackAsTheBackgroundAndClearsTheDrawing) {
   pic_.Line(0, 0, 10, 10);
   pic_.Print(u"- 50");
-  ASSERT_TRUE(pic_.SavePicture(u"/prog/GRAPTH1.bmp"));
+  ASSERT_TRUE(pic_.SavePicture("/prog/GRAPTH1.bmp"));
   PictureImage saved = pic_.Content();
   pic_.Print(u"marker");
-  ASSERT_TRUE(pic_.LoadPicture(u"/prog/GRAPTH1.bmp"));
+  ASSERT_TRUE(pic_.LoadPicture("/prog/GRAPTH1.bmp"));
   EXPECT_TRUE(pic_.Drawing().Ops().empty());
   EXPECT_EQ(pic_.Content(), saved);
-  EXPECT_FALSE(pic_.LoadPicture(u"/prog/missing.bmp"));
+  EXPECT_FALSE(pic_.LoadPicture("/prog/missing.bmp"));
   EXPECT_EQ(pic_.Content(), saved);
   pic_.Cls();
   EXPECT_EQ(pic_.BackgroundOps().size(), 2u);  // the loaded picture stays

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -44,11 +45,57 @@ TEST_F(FrameFileTest, ARegularFileIsReadAndWrittenWhole) {
   std::string read;
   EXPECT_FALSE(ReadFrameFile(path_, 100, read));  // nothing there yet
   ASSERT_TRUE(WriteFrameFile(path_, "a longer first content"));
-  ASSERT_TRUE(WriteFrameFile(path_, "second"));  // written over and cut to length
+  ASSERT_TRUE(WriteFrameFile(path_, "second"));  // replaced by a file of its own length
   EXPECT_EQ(FileBytes(path_), "second");
   ASSERT_TRUE(ReadFrameFile(path_, 100, read));
   EXPECT_EQ(read, "second");
   EXPECT_FALSE(WriteFrameFile(folder_.Path() / "missing" / "GRAPTH1.bmp", "x"));
+  EXPECT_EQ(errno, ENOENT);
+  // Nothing is left beside the file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+}
+
+// A file that is replaced keeps its permissions, whatever they are, and a name as long as a folder
+// takes is replaced as any other.
+TEST_F(FrameFileTest, AReplacedFileKeepsItsPermissions) {
+  const fs::path longest = folder_.Path() / (std::string(251, 'n') + ".bmp");
+  for (const fs::path& path : {path_, longest}) {
+    for (const mode_t mode : {0600, 0640, 0644, 0664, 0604, 0666, 0755}) {
+      SCOPED_TRACE(path.filename().string().substr(0, 12) + " " + std::to_string(mode));
+      WriteBytes(path, "the earlier file");
+      ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+      ASSERT_EQ(WriteWholeFile(path, "the new file", LinkAtName::kRefuse), 0);
+      EXPECT_EQ(FileBytes(path), "the new file");
+      struct stat status {};
+      ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 07777, mode);
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 2);
+}
+
+// A writer that refuses links refuses every kind of symbolic link at the name, and leaves the link and
+// what it leads to as they were.
+TEST_F(FrameFileTest, AWriterThatRefusesLinksLeavesEveryLinkAsItWas) {
+  const std::function<void()> targets[] = {
+      [&] { WriteBytes(target_, "someone's file"); }, [&] { ASSERT_EQ(::mkfifo(target_.c_str(), 0666), 0); },
+      [&] { fs::create_directory(target_); }, [] {},  // a link to nothing
+  };
+  for (const auto& make_target : targets) {
+    fs::remove_all(target_);
+    fs::remove(path_);
+    make_target();
+    fs::create_symlink(target_, path_);
+    SCOPED_TRACE(fs::exists(fs::symlink_status(target_)) ? "to something" : "to nothing");
+    const auto before = std::tuple(fs::read_symlink(path_), fs::symlink_status(target_).type(),
+                                   fs::is_regular_file(target_) ? FileBytes(target_) : "");
+    EXPECT_EQ(WriteWholeFile(path_, "frame", LinkAtName::kRefuse), ELOOP);
+    EXPECT_EQ(std::tuple(fs::read_symlink(path_), fs::symlink_status(target_).type(),
+                         fs::is_regular_file(target_) ? FileBytes(target_) : ""),
+              before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()),
+              fs::exists(fs::symlink_status(target_)) ? 2 : 1);
+  }
 }
 
 // A symbolic link is never followed: reading refuses it, writing puts a new file in its place and
@@ -97,7 +144,7 @@ TEST_F(FrameFileTest, AFileWithASecondNameIsReplacedNeverWrittenThrough) {
     EXPECT_EQ(FileBytes(target_), "someone's file, longer than the frame");
     EXPECT_EQ(fs::hard_link_count(path_), 1u);
     EXPECT_EQ(fs::hard_link_count(target_), 1u);
-    // Nothing is left beside them, and the frame, now a name of its own, is written in place again.
+    // Nothing is left beside them, and the frame, now a name of its own, is written again.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 2);
     ASSERT_TRUE(WriteFrameFile(path_, "next"));
     EXPECT_EQ(FileBytes(path_), "next");
@@ -118,13 +165,14 @@ std::map<std::string, std::tuple<std::string, uintmax_t>> Listing(const fs::path
 }
 
 // A write that fails after its file was made (a full disk, a file-size limit) leaves nothing of it: no
-// new frame file, no new file beside a link, and whatever was at the path as it was.
+// new frame file, no new file beside a file or a link, and whatever was at the path as it was.
 TEST_F(FrameFileTest, AWriteCutShortLeavesNothingNewBehind) {
   const struct {
     const char* what;
     std::function<void()> make;
   } cases[] = {
       {"nothing at the path", [] {}},
+      {"a file", [&] { WriteBytes(path_, std::string(3000, 'o')); }},
       {"a second name of a file", [&] { fs::create_hard_link(target_, path_); }},
       {"a symbolic link to a file", [&] { fs::create_symlink(target_, path_); }},
       {"a symbolic link to nothing", [&] { fs::create_symlink(folder_.Path() / "nothing", path_); }},
@@ -138,15 +186,16 @@ TEST_F(FrameFileTest, AWriteCutShortLeavesNothingNewBehind) {
     {
       testsupport::ScopedFileSizeLimit limit(1000);
       EXPECT_FALSE(WriteFrameFile(path_, std::string(5000, 'f')));
+      EXPECT_EQ(errno, EFBIG);
     }
     EXPECT_EQ(Listing(folder_.Path()), before);
   }
 }
 
-// A frame file written over in place is the one file there is: a failed write leaves it, never
-// removed. What of it was written over is gone, so it is cut to that, a bitmap cut short that every
-// reader refuses, rather than the new frame's head over the old one's tail, which reads as neither.
-TEST_F(FrameFileTest, AFileWrittenOverInPlaceStaysWhenTheWriteFails) {
+// A frame file that is there is replaced only by a whole one: a write that fails, whether nothing or
+// part of the new frame was written, leaves the earlier frame exactly as it was, still a bitmap that
+// reads as it did.
+TEST_F(FrameFileTest, AFileThatIsThereStaysWholeWhenItsReplacementFails) {
   const std::string old_frame = EncodeBitmap(Raster{40, 40, std::vector<Color>(1600, 0x0000FF)});
   const std::string new_frame = EncodeBitmap(Raster{40, 40, std::vector<Color>(1600, 0xFF0000)});
   for (const rlim_t written : {rlim_t{0}, rlim_t{1000}}) {
@@ -156,9 +205,9 @@ TEST_F(FrameFileTest, AFileWrittenOverInPlaceStaysWhenTheWriteFails) {
       testsupport::ScopedFileSizeLimit limit(written);
       EXPECT_FALSE(WriteFrameFile(path_, new_frame));
     }
-    EXPECT_TRUE(FileBytes(path_) == (written == 0 ? old_frame : new_frame.substr(0, written)));
+    EXPECT_TRUE(FileBytes(path_) == old_frame);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
-    EXPECT_EQ(DecodeBitmap(FileBytes(path_)).has_value(), written == 0);
+    EXPECT_TRUE(DecodeBitmap(FileBytes(path_)).has_value());
   }
 }
 
@@ -174,6 +223,7 @@ TEST_F(FrameFileTest, AFifoAFolderOrADeviceIsRefusedAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(ReadFrameFile(path, 1000, read));
     EXPECT_FALSE(WriteFrameFile(path, "frame"));
+    EXPECT_EQ(WriteWholeFile(path, "frame", LinkAtName::kRefuse), path == inside ? EISDIR : EINVAL);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_TRUE(read.empty());
   }

@@ -89,7 +89,7 @@ class GraphWindow : public ::testing::Test {
   static constexpr int kRace = 3;
 
   GraphWindow() {
-    app_.SetProgramFolder(ui::DisplayPath(folder_.Path()));
+    app_.SetProgramFolder(folder_.Path());
     auto& card = app_.meeting.Group<intake::RaceCardTables>();
     card.RaceEstTimeLabel(kRace) = u"1.12.5";
     card.RaceSurfaceCode(kRace) = u"1";
@@ -363,20 +363,20 @@ TEST_F(FrameFiles, LoadingAgainWritesTheSameFiles) {
 TEST_F(FrameFiles, AnUnwritableProgramFolderSendsThemToTheDataFolder) {
   // A folder below a plain file can be written by nobody, root included.
   std::ofstream(folder_.Path() / "plain") << "x";
-  app_.SetProgramFolder(ui::DisplayPath(folder_.Path() / "plain"));
+  app_.SetProgramFolder(folder_.Path() / "plain");
   Confirm();
   Press(kNameX, RowY(3));
   frmAg14& g = Graph();
   EXPECT_TRUE(ReadBitmap(data_home_ / "tarvelo" / "GRAPTH1.bmp"));
   EXPECT_TRUE(ReadBitmap(data_home_ / "tarvelo" / "GRAPTH2.bmp"));
-  EXPECT_EQ(g.Frame1().Path(), ui::DisplayPath(data_home_ / "tarvelo" / "GRAPTH1.bmp"));
+  EXPECT_EQ(g.Frame1().Path(), data_home_ / "tarvelo" / "GRAPTH1.bmp");
   EXPECT_EQ(g.Picture1.BackgroundOps().size(), 46u);
   EXPECT_EQ(g.Picture1.Drawing().Ops().size(), 4u);
 }
 
 TEST_F(FrameFiles, NoWritableFolderAtAllKeepsTheFramesInMemory) {
   std::ofstream(folder_.Path() / "plain") << "x";
-  app_.SetProgramFolder(ui::DisplayPath(folder_.Path() / "plain"));
+  app_.SetProgramFolder(folder_.Path() / "plain");
   ScopedEnv unwritable("XDG_DATA_HOME", (folder_.Path() / "plain" / "data").string());
   Confirm();
   Press(kNameX, RowY(3));
@@ -405,24 +405,63 @@ TEST_F(FrameFiles, FramesCutShortInBothFoldersLeaveNoFileAndKeepTheirDrawing) {
   EXPECT_EQ(g.Picture2.BackgroundOps().size(), 59u);
 }
 
-TEST(FramePaths, JoinTheFolderAndTheName) {
-  EXPECT_EQ(FramePath(u"/opt/tarvelo", u"GRAPTH1.bmp"), u"/opt/tarvelo/GRAPTH1.bmp");
-  EXPECT_EQ(FramePath(u"/", u"GRAPTH1.bmp"), u"/GRAPTH1.bmp");
-  EXPECT_EQ(FramePath(u"/opt/", u"GRAPTH2.bmp"), u"/opt/GRAPTH2.bmp");
+// Folder names are bytes, which need not be UTF-8: the frames land in exactly the folder named, the
+// program's or the data folder, and never in the folder that reading the name as text would give,
+// whose own files stay as they were; only what the picture shows is text.
+TEST_F(FrameFiles, AFolderWhoseNameIsNotUtf8TakesTheFramesAsItIs) {
+  const fs::path named = folder_.Path() / "nb\xff\xfe";
+  const fs::path as_text = folder_.Path() / "nb\xEF\xBF\xBD\xEF\xBF\xBD";
+  fs::create_directories(as_text);
+  std::ofstream(as_text / "GRAPTH1.bmp") << "the user's file";
+  std::ofstream(folder_.Path() / "plain") << "x";
+  struct Case {
+    const char* what;
+    fs::path program_folder;
+    fs::path data_home;
+    fs::path kept_in;
+  };
+  const Case cases[] = {
+      {"the program's folder", named, data_home_, named},
+      {"the data folder", folder_.Path() / "plain", named / "data", named / "data" / "tarvelo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(named);
+    app_.SetProgramFolder(c.program_folder);
+    ScopedEnv xdg("XDG_DATA_HOME", c.data_home.string());
+    app_.UnloadIfLoaded<frmAg14>();
+    frmAg14& g = Graph();
+    const std::vector<ui::DrawOp> frame1 = g.Picture1.Drawing().Ops();
+    EXPECT_EQ(g.Frame1().Path(), c.kept_in / "GRAPTH1.bmp");
+    EXPECT_TRUE(ReadBitmap(c.kept_in / "GRAPTH1.bmp"));
+    EXPECT_TRUE(ReadBitmap(c.kept_in / "GRAPTH2.bmp"));
+    g.RestoreFrames();
+    EXPECT_EQ(g.Picture1.PicturePath(), ui::DisplayPath(c.kept_in / "GRAPTH1.bmp"));
+    EXPECT_EQ(g.Picture1.BackgroundOps(), frame1);  // the drawing saved, its file read back
+    EXPECT_EQ(testsupport::FileBytes(as_text / "GRAPTH1.bmp"), "the user's file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(as_text), fs::directory_iterator()), 1);
+    fs::remove_all(named);
+  }
 }
 
+// The data folder as the environment names it, byte for byte.
 TEST(FramePaths, UserDataFolder) {
   {
     ScopedEnv xdg("XDG_DATA_HOME", "/srv/share");
-    EXPECT_EQ(UserDataFolder(), std::optional<Text>(u"/srv/share/tarvelo"));
+    EXPECT_EQ(UserDataFolder(), std::optional<fs::path>("/srv/share/tarvelo"));
   }
-  ScopedEnv home("HOME", "/home/someone");
-  for (const char* xdg_value : {"", "relative/share"}) {
-    ScopedEnv xdg("XDG_DATA_HOME", xdg_value);
-    EXPECT_EQ(UserDataFolder(), std::optional<Text>(u"/home/someone/.local/share/tarvelo")) << xdg_value;
+  for (const char* home : {"/home/someone", "/home/h\xff\xfe\x93\xfa"}) {
+    ScopedEnv home_env("HOME", home);
+    for (const char* xdg_value : {"", "relative/share"}) {
+      ScopedEnv xdg("XDG_DATA_HOME", xdg_value);
+      EXPECT_EQ(UserDataFolder(), std::optional<fs::path>(fs::path(home) / ".local/share/tarvelo"))
+          << xdg_value;
+    }
   }
+  ScopedEnv xdg("XDG_DATA_HOME", "/srv/\x8e\x9e");
+  EXPECT_EQ(UserDataFolder(), std::optional<fs::path>("/srv/\x8e\x9e/tarvelo"));
   ScopedEnv no_home("HOME", "");
-  ScopedEnv xdg("XDG_DATA_HOME", "");
+  ScopedEnv no_xdg("XDG_DATA_HOME", "");
   EXPECT_EQ(UserDataFolder(), std::nullopt);
 }
 

@@ -1,0 +1,39 @@
+#include "tools/driver/frame_keeping.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "ui/frame_file.h"
+
+namespace driver {
+
+std::string MakeFramesFolder(const std::filesystem::path& folder) {
+  struct stat at {};
+  if (::lstat(folder.c_str(), &at) == 0) {
+    struct stat leads_to {};
+    if (::stat(folder.c_str(), &leads_to) != 0) return "it is a symbolic link that leads nowhere";
+    return S_ISDIR(leads_to.st_mode) ? std::string() : "it is not a folder";
+  }
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return "it cannot be made: " + error.message();
+  return {};
+}
+
+bool FrameKeepingStore::Save(const std::filesystem::path& path, const ui::PictureImage& image) {
+  errno = 0;
+  if (files_.Save(path, image)) return true;
+  const int error = errno;
+  if (failure_.empty())
+    failure_ = "cannot write " + path.native() + (error != 0 ? ": " + ui::WriteFailureText(error) : "");
+  return false;
+}
+
+std::optional<ui::PictureImage> FrameKeepingStore::Load(const std::filesystem::path& path, double width,
+                                                        double height) {
+  return files_.Load(path, width, height);
+}
+
+}  // namespace driver
