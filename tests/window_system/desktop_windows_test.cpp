@@ -239,6 +239,21 @@ TEST_F(OnTheDisplay, ClosingASwitchedWindowByItsTitleBarUnticksItsSwitch) {
   EXPECT_EQ(w.Check5.Caption(), u"グラフO N");
 }
 
+// A launched window closed by its title bar goes, and its launcher is enabled again: one click opens
+// the window afresh.
+TEST_F(OnTheDisplay, ClosingALaunchedWindowByItsTitleBarEnablesItsLauncherAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  ASSERT_FALSE(w.Command13.Enabled()) << "調教 was pressed last";
+  RunTool("wmctrl -i -c " + IdOf("frmAg12"));
+  EXPECT_TRUE(WaitUntil([&] { return app_.FindLoaded("frmAg12") == nullptr; }));
+  EXPECT_TRUE(w.Command13.Enabled());
+
+  Do("click frmAg3.Command13\n");
+  EXPECT_TRUE(Mapped({"frmAg12"}));
+  EXPECT_FALSE(w.Command13.Enabled());
+}
+
 TEST_F(OnTheDisplay, TheDataReadWindowStaysOpenWhenClosedByItsTitleBar) {
   Do("click frmAg1.Command1\n");
   ASSERT_TRUE(Mapped({"frmAg2"}));
