@@ -331,6 +331,29 @@ TEST_F(FrontendTest, FolderListClickPicksTheFolder) {
   EXPECT_EQ(form_->Dir1.ClickedEntry().native(), parent->data(Qt::UserRole).toByteArray().toStdString());
 }
 
+// The arrow keys only move the folder list's highlight; Return and the keypad's Enter then pick the
+// highlighted folder, as a click on it does.
+TEST_F(FrontendTest, FolderListReturnOrEnterPicksTheHighlightedFolder) {
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    testsupport::ScopedTempDir temp;
+    for (const char* name : {"first", "second"}) std::filesystem::create_directories(temp.Path() / name);
+    form_->Dir1.SetPath(temp.Path());
+    frontend_->Sync();
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(form_->Dir1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Activate(&Window()));
+    list->setFocus(Qt::TabFocusReason);
+    const std::filesystem::path before = form_->Dir1.ClickedEntry();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    ASSERT_EQ(list->currentItem()->text(), QStringLiteral("second"));
+    EXPECT_EQ(form_->Dir1.ClickedEntry(), before);
+    PressKey(key);
+    EXPECT_EQ(form_->Dir1.ClickedEntry(), temp.Path() / "second");
+  }
+}
+
 // A folder opened deep down shows its own row at the top and its subfolders under it, not the path
 // above it that fills the list; with few subfolders, the list scrolls as far as it goes.
 TEST_F(FrontendTest, FolderListShowsTheOpenFolderAtTheTopWithItsSubfolders) {

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <filesystem>
 #include <optional>
 
 #include "analysis/frm_ag3.h"
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/painting.h"
+#include "intake/frm_ag2.h"
 #include "program/program.h"
 #include "tests/support/sample_road.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 #include "tests/window_system/x_server.h"
 
 namespace window_system {
@@ -295,6 +299,33 @@ TEST_P(ReturnOnAButton, PressesTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnAButton, ::testing::Values("Return", "KP_Enter"));
+
+class ReturnOnTheFolderList : public OnTheDisplay, public ::testing::WithParamInterface<const char*> {};
+
+// The data-read window gives its folder list the focus; Down moves to the first subfolder of the folder
+// the program was started from, and the key opens it, so that the folder check finds the meeting.
+TEST_P(ReturnOnTheFolderList, OpensTheHighlightedFolder) {
+  testsupport::ScopedTempDir temp;
+  const std::filesystem::path meeting = temp.Path() / "meeting";
+  std::filesystem::create_directories(meeting);
+  for (const char* name : {"kol_den1.kd2", "kol_den2.kd2", "kol_uma.kd2"})
+    std::filesystem::copy_file(std::filesystem::path(TARVELO_SOURCE_DIR) / "sample" / name, meeting / name);
+  testsupport::ScopedCurrentPath started_in(temp.Path());
+  Do("click frmAg1.Command1\n");
+  ASSERT_TRUE(Mapped({"frmAg2"}));
+  RunTool("xdotool windowactivate " + IdOf("frmAg2"));
+  auto& reading = *app_.FindLoaded<intake::frmAg2>();
+  ASSERT_TRUE(WaitUntil([&] { return WindowOf("frmAg2")->WidgetOf(reading.Dir1)->hasFocus(); }));
+  RunTool("xdotool key Down");
+  Settle();
+  EXPECT_FALSE(reading.Command1.Enabled()) << "the arrow key alone opened a folder";
+  RunTool(std::string("xdotool key ") + GetParam());
+  EXPECT_TRUE(WaitUntil([&] { return reading.Command1.Enabled(); }));
+  EXPECT_EQ(reading.Dir1.Path(), meeting);
+  EXPECT_EQ(reading.Label1.Caption(), ui::DisplayPath(meeting));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnTheFolderList, ::testing::Values("Return", "KP_Enter"));
 
 }  // namespace
 }  // namespace window_system
