@@ -802,6 +802,10 @@ QRect ControlView::Geometry() const {
   return TwipsRect(control_.Left(), control_.Top(), control_.Width(), control_.Height());
 }
 
+bool ControlView::TakesInput() const {
+  return widget_->isEnabled() && widget_->isVisibleTo(widget_->window()) && control_.AcceptsUserInput();
+}
+
 bool ControlView::Lightweight() const {
   switch (control_.Kind()) {
     case ui::ControlKind::kLabel:

@@ -286,6 +286,7 @@ void FormWindow::Sync() {
   synced_ = true;
   synced_stamp_ = form_->LastChange();
   user_acted_ = false;
+  const QPointer<QWidget> had_focus = focusWidget();
   SyncFrame();
   SyncMenus();
   for (const auto& view : views_)
@@ -293,6 +294,12 @@ void FormWindow::Sync() {
   SyncTimers();
   if (everything || form_->LastOwnChange() > since) surface_->update();
   SyncVisibility();
+  // A control that disabled, hid or moved itself in its own click has lost the focus to whatever Qt
+  // found enabled while the views were brought up one by one; it goes on once all of them are.
+  if (const ControlView* had = ViewHolding(had_focus);
+      had != nullptr && !had->TakesInput() && form_->Visible() && form_->Enabled()) {
+    PassFocusOn(had);
+  }
   const ui::Control* active = form_->ActiveControl();
   if (active != focused_) {
     focused_ = active;
@@ -389,6 +396,70 @@ void FormWindow::SyncVisibility() {
   } else if (!wanted && isVisible()) {
     hide();
   }
+}
+
+const ControlView* FormWindow::ViewHolding(const QWidget* widget) const {
+  for (; widget != nullptr && widget != this; widget = widget->parentWidget())
+    for (const auto& view : views_)
+      if (view->Widget() == widget) return view.get();
+  return nullptr;
+}
+
+std::vector<const ControlView*> FormWindow::TabOrderAfter(const ControlView* from) const {
+  const auto at =
+      std::find_if(views_.begin(), views_.end(), [from](const auto& v) { return v.get() == from; });
+  const size_t first = at == views_.end() ? 0 : static_cast<size_t>(at - views_.begin()) + 1;
+  std::vector<const ControlView*> order;
+  for (size_t i = 0; i < views_.size(); ++i)
+    if (const ControlView* view = views_[(first + i) % views_.size()].get(); view != from)
+      order.push_back(view);
+  return order;
+}
+
+bool FormWindow::TakesFocusUnasked(const ControlView& view) const {
+  return (view.Widget()->focusPolicy() & Qt::TabFocus) != 0 && view.TakesInput() &&
+         view.Model().TakesFocusUnasked();
+}
+
+// The window itself holds the focus when no control may, so that no key press acts on a control the
+// user did not choose.
+void FormWindow::PassFocusOn(const ControlView* from) {
+  for (const ControlView* next : TabOrderAfter(from)) {
+    if (TakesFocusUnasked(*next)) {
+      next->Widget()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::OtherFocusReason);
+}
+
+// Qt gives an activated window's focus back to the control that had it, else to the next tab stop
+// that it can take (the first, when none had it); a control the window may not hand it to is passed
+// over. A window that kept the focus itself, having no control to hand it to, hands it to the first
+// that can take it now.
+void FormWindow::KeepFocusWhereTheWindowMayPassIt() {
+  QWidget* had = focusWidget();
+  if (had == this) {
+    PassFocusOn(nullptr);
+    return;
+  }
+  const ControlView* holder = ViewHolding(had);
+  if (had != nullptr && had->isVisible()) {
+    if (holder != nullptr && !holder->Model().TakesFocusUnasked()) PassFocusOn(holder);
+    return;
+  }
+  for (const ControlView* next : TabOrderAfter(holder)) {
+    const QWidget* w = next->Widget();
+    if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+    if (!next->Model().TakesFocusUnasked()) PassFocusOn(next);
+    return;
+  }
+}
+
+bool FormWindow::event(QEvent* event) {
+  // Sent before Qt hands the newly active window's focus on.
+  if (event->type() == QEvent::WindowActivate && form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
+  return QWidget::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

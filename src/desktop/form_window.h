@@ -61,6 +61,7 @@ class FormWindow : public QWidget, private Dispatcher {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct MenuEntry {
@@ -82,6 +83,16 @@ class FormWindow : public QWidget, private Dispatcher {
   void SyncMenus();
   void SyncTimers();
   void SyncVisibility();
+  // The keyboard focus, which the model does not keep: where it goes when the control that had it can
+  // take it no more, and when the window is activated.
+  const ControlView* ViewHolding(const QWidget* widget) const;
+  // The views after from in the tab order, round to the one before it (all of them for none).
+  std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
+  // A tab stop that takes input now and that the window may hand the focus to.
+  bool TakesFocusUnasked(const ControlView& view) const;
+  // To the next control in the tab order that the window may hand the focus to.
+  void PassFocusOn(const ControlView* from);
+  void KeepFocusWhereTheWindowMayPassIt();
 
   ui::Form* form_;
   Dispatcher& dispatcher_;

@@ -284,6 +284,58 @@ TEST_F(OnTheDisplay, TheWindowsAskForNoMaximiseAndForACloseOnlyWhereItDoesSometh
   }
 }
 
+// The main window activated as the user would (a task list, Alt+Tab, its title bar) holds the focus
+// itself: no single key ends the program. Tab reaches "ＥＮＤ", and Ctrl+X ends the program at once.
+TEST_F(OnTheDisplay, NoSingleKeyOnTheActivatedMainWindowEndsTheProgram) {
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg1"}));
+  Settled("frmAg1");
+  desktop::FormWindow* main = WindowOf("frmAg0");
+  RunTool("xdotool windowactivate " + IdOf("frmAg0"));
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == main; }));
+  Settle(kSettling);
+  EXPECT_EQ(QApplication::focusWidget(), main);
+  for (const char* key : {"Return", "space", "KP_Enter"}) {
+    RunTool(std::string("xdotool key ") + key);
+    Settle(kSettling);
+    ASSERT_TRUE(app_.Running()) << key << " ended the program";
+  }
+  const ui::Control& end = *app_.FindLoaded("frmAg0")->FindControl("Command5");
+  RunTool("xdotool key Tab");
+  EXPECT_TRUE(WaitUntil([&] { return main->WidgetOf(end)->hasFocus(); }));
+  RunTool("xdotool key ctrl+x");
+  EXPECT_TRUE(WaitUntil([&] { return !app_.Running(); }));
+}
+
+// Each analysis step that disables itself leaves the focus on the next step that can take it, so that
+// Return alone runs them one after another.
+TEST_F(OnTheDisplay, ReturnRunsTheAnalysisStepsOneAfterAnother) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do("click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 0\n");
+  ASSERT_TRUE(Mapped({"frmAg3"}));
+  Settled("frmAg3");
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  desktop::FormWindow* window = WindowOf("frmAg3");
+  // The focus put on "基本解析", as Tab from "取消" puts it.
+  window->WidgetOf(w.Command20)->setFocus(Qt::TabFocusReason);
+  const struct {
+    ui::CommandButton* step;
+    int tabs;  // from where the step before left the focus
+    ui::Control* next;
+  } steps[] = {{&w.Command20, 0, &w.Command5},
+               {&w.Command5, 0, &w.Command6},
+               {&w.Command9, 4, &w.Command10},
+               {&w.Command10, 0, &w.Command11},
+               {&w.Command11, 0, &w.Option1}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step->Name());
+    for (int i = 0; i < s.tabs; ++i) RunTool("xdotool key Tab");
+    ASSERT_TRUE(WaitUntil([&] { return window->WidgetOf(*s.step)->hasFocus(); }));
+    RunTool("xdotool key Return");
+    EXPECT_TRUE(WaitUntil([&] { return !s.step->Enabled(); }));
+    EXPECT_TRUE(WaitUntil([&] { return window->WidgetOf(*s.next)->hasFocus(); }));
+  }
+}
+
 class ReturnOnAButton : public OnTheDisplay, public ::testing::WithParamInterface<const char*> {};
 
 // At start "Ｓｔａｒｔ" has the focus, so the key starts the data-read window.
