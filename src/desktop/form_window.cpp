@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLinearGradient>
 #include <QMenu>
@@ -12,8 +13,14 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include "desktop/drawing_image.h"
 #include "desktop/painting.h"
@@ -75,6 +82,53 @@ Qt::WindowFlags SystemFlagsOf(const ui::Form& form) {
   }
   if (!form.UserClosable()) flags &= ~Qt::WindowCloseButtonHint;
   return flags;
+}
+
+#if QT_CONFIG(xcb)
+xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+// Whether a list of atoms on the window (such as _NET_WM_STATE) holds the atom.
+bool ListHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t list, xcb_atom_t atom) {
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, window, list, XCB_ATOM_ATOM, 0, 1024);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  bool holds = false;
+  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const auto* end = first + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t);
+    holds = std::find(first, end, atom) != end;
+  }
+  std::free(reply);
+  return holds;
+}
+#endif
+
+// Asks an X11 window manager to leave the window off the taskbar, as an owned window has no button of
+// its own there (xfwm4 does so for a tool window by itself, icewm does not). The state is written on
+// the window before it is mapped, where Qt adds its own states to what it finds; a window manager drops
+// the states of a hidden window, so it is written before every show. Nothing on other platforms.
+void AskForNoTaskbarButton(QWidget& window) {
+#if QT_CONFIG(xcb)
+  // The offscreen platform answers for X11 too, without a connection.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip = AtomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE || ListHolds(connection, id, state, skip)) return;
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+  xcb_flush(connection);
+#else
+  (void)window;
+#endif
 }
 
 // The platform's menu bar is 19 pixels high; Qt's items are taller than that with the CJK font's line
@@ -390,6 +444,7 @@ void FormWindow::SyncVisibility() {
   if (!on_screen_) return;
   bool wanted = form_->Visible() && form_->Loaded();
   if (wanted && !isVisible()) {
+    if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
     show();
     raise();
     activateWindow();

@@ -168,6 +168,21 @@ TEST_F(OnTheDisplay, TheCompanionsAreTransientForTheAnalysisWindowAndStayInFront
   ExpectEveryCompanionAbove(owner, "its activation");
 }
 
+// An owned window asks for no taskbar button of its own, also when it is shown again after being
+// hidden; the main and analysis windows keep theirs.
+TEST_F(OnTheDisplay, OnlyTheMainAndAnalysisWindowsAskForATaskbarButton) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  Do("click frmAg3.Check5\n");
+  EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(Mapped({"frmAg14"}));
+  Settled("frmAg14");
+  for (const char* name : kCompanions)
+    EXPECT_NE(WindowState(IdOf(name)).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << name;
+  for (const char* name : {"frmAg0", "frmAg3"})
+    EXPECT_EQ(WindowState(IdOf(name)).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << name;
+}
+
 // The graph window opens over the runner grid's values; a click on a runner's name draws that runner's
 // graph and raises the analysis window, and the graph must stay in view.
 TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {

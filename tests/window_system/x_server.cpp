@@ -240,6 +240,10 @@ std::string WindowType(const std::string& window) {
   return RunTool("xprop -id " + window + " _NET_WM_WINDOW_TYPE");
 }
 
+std::string WindowState(const std::string& window) {
+  return RunTool("xprop -id " + window + " _NET_WM_STATE");
+}
+
 std::string AllowedActions(const std::string& window) {
   return RunTool("xprop -id " + window + " _NET_WM_ALLOWED_ACTIONS");
 }

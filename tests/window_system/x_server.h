@@ -33,6 +33,8 @@ std::string WindowIdOf(QWidget* window);
 std::string TransientFor(const std::string& window);
 // The window type's atom names (_NET_WM_WINDOW_TYPE).
 std::string WindowType(const std::string& window);
+// The window's state's atom names (_NET_WM_STATE), as the window manager keeps them.
+std::string WindowState(const std::string& window);
 // The actions the window manager allows on the window (_NET_WM_ALLOWED_ACTIONS).
 std::string AllowedActions(const std::string& window);
 // The functions the window asks the window manager for (_MOTIF_WM_HINTS), all of them when it names
