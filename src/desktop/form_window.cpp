@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
@@ -131,6 +132,18 @@ void AskForNoTaskbarButton(QWidget& window) {
 #endif
 }
 
+// The widest frame on each side that the window manager has drawn round a window of the program; its
+// title bar may be taller than the platform's.
+QMargins& WindowManagersFrame() {
+  static QMargins frame;
+  return frame;
+}
+
+QMargins Widest(const QMargins& a, const QMargins& b) {
+  return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+          std::max(a.bottom(), b.bottom())};
+}
+
 // The platform's menu bar is 19 pixels high; Qt's items are taller than that with the CJK font's line
 // height, and items that do not fit would be folded away.
 class CompactMenuBarStyle : public QProxyStyle {
@@ -234,6 +247,17 @@ NonClient NonClientOf(const ui::Form& form) {
   }
   nc.menu = HasVisibleMenuBar(form) ? kMenuBar : 0;
   return nc;
+}
+
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
+  const QRect outer = client.marginsAdded(frame);
+  int dx = 0, dy = 0;
+  if (outer.right() > available.right()) dx = available.right() - outer.right();
+  if (outer.left() + dx < available.left()) dx = available.left() - outer.left();
+  // The title bar lies between the frame's top and the client area's.
+  if (client.top() > available.bottom() + 1) dy = available.bottom() + 1 - client.top();
+  if (outer.top() + dy < available.top()) dy = available.top() - outer.top();
+  return client.topLeft() + QPoint(dx, dy);
 }
 
 FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, bool on_screen)
@@ -385,8 +409,10 @@ void FormWindow::SyncFrame() {
     placed_top_ = form_->Top();
     QPoint origin(TwipsToPixels(placed_left_) + nc.border,
                   TwipsToPixels(placed_top_) + nc.border + nc.caption);
+    if (on_screen_) origin = OnTheScreen(QRect(origin, client), nc);
     setGeometry(QRect(origin, client));
   }
+  NoteTheWindowManagersFrame();
   if (menu_bar_ != nullptr) {
     QRect bar(0, 0, client.width(), nc.menu);
     if (menu_bar_->geometry() != bar) menu_bar_->setGeometry(bar);
@@ -397,6 +423,25 @@ void FormWindow::SyncFrame() {
   if (testAttribute(Qt::WA_Disabled) == form_->Enabled()) setEnabled(form_->Enabled());
   QFont font = MapFont(form_->Font());
   if (menu_bar_ != nullptr && menu_bar_->font() != font) menu_bar_->setFont(font);
+}
+
+void FormWindow::NoteTheWindowManagersFrame() {
+  if (!on_screen_ || !isVisible()) return;
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
+}
+
+// A screen smaller than the window frame would put a title bar or a left edge off it; the window goes
+// where the user can reach it, its frame the platform's or the window manager's, whichever is wider.
+QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) const {
+  const QMargins frame =
+      Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame());
+  QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return client.topLeft();
+  return KeptOnScreen(client, frame, screen->availableGeometry());
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {

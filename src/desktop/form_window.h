@@ -32,6 +32,12 @@ struct NonClient {
 };
 NonClient NonClientOf(const ui::Form& form);
 
+// Where a window's client area goes so that its title bar and left edge lie on the screen's available
+// area: unchanged where they do; else moved just enough, the title bar kept whole (the top and then
+// the left edge first, for a window wider or taller than the area). frame: what lies round the client
+// area on each side, the title bar above it.
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
+
 class FormWindow : public QWidget, private Dispatcher {
  public:
   // on_screen: shown and hidden with the model and its timers running; off screen the window is only
@@ -79,6 +85,9 @@ class FormWindow : public QWidget, private Dispatcher {
   void BuildMenus();
   void BuildControls();
   void SyncFrame();
+  // The client area's place for the model's, kept on the screen (KeptOnScreen).
+  QPoint OnTheScreen(const QRect& client, const NonClient& nc) const;
+  void NoteTheWindowManagersFrame();
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();

@@ -537,6 +537,31 @@ TEST_F(FrontendTest, WindowsFollowShowHideAndUnload) {
   EXPECT_EQ(frontend_->WindowOf(*form_), nullptr);
 }
 
+// A window placed with its title bar or left edge off the screen's available area is moved just enough
+// to bring them on it; one that fits stays where it was placed.
+TEST(KeptOnScreenTest, MovesATitleBarOrLeftEdgeOffTheScreenJustEnough) {
+  const QMargins frame(3, 22, 3, 3);  // border and caption bar
+  const struct {
+    const char* what;
+    QRect client;
+    QRect available;
+    QPoint kept;
+  } cases[] = {
+      {"fits", {100, 100, 600, 400}, {0, 0, 1024, 768}, {100, 100}},
+      {"frame on the top left corner", {3, 22, 600, 400}, {0, 0, 1024, 768}, {3, 22}},
+      {"title bar above the top", {82, -7, 853, 50}, {0, 0, 1024, 600}, {82, 22}},
+      {"left edge cut", {-30, 40, 853, 520}, {0, 0, 1024, 600}, {3, 40}},
+      {"close button off the right", {500, 100, 400, 300}, {0, 0, 800, 600}, {397, 100}},
+      {"wider than the screen: the left edge", {-30, 40, 853, 520}, {0, 0, 800, 600}, {3, 40}},
+      {"title bar below the bottom", {100, 700, 300, 200}, {0, 0, 800, 600}, {100, 600}},
+      {"under a panel at the top", {100, 10, 300, 200}, {0, 30, 800, 570}, {100, 52}},
+      {"left of a second screen's area", {1000, 100, 300, 200}, {1024, 0, 800, 600}, {1027, 100}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeptOnScreen(c.client, frame, c.available), c.kept) << c.what;
+  }
+}
+
 TEST_F(FrontendTest, ClosingTheWindowUnloadsItAndTheProgramEndsWhenNoWindowIsLeft) {
   frontend_.reset();
   Frontend quitting(*app_, true);

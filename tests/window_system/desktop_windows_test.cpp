@@ -13,6 +13,7 @@
 #include "desktop/painting.h"
 #include "intake/frm_ag2.h"
 #include "program/program.h"
+#include "tests/support/case_names.h"
 #include "tests/support/sample_road.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
@@ -58,12 +59,15 @@ class OnTheDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!DisplayReady(why)) GTEST_FAIL() << "no X display for the window-system tests: " << why;
+    if (!DisplayReady(why, Screen())) GTEST_FAIL() << "no X display for the window-system tests: " << why;
+    // The program takes the screen's size, as the desktop program does.
+    app_.screen.SetSizePixels(Screen().width(), Screen().height());
     frontend_.emplace(app_, false);
     app_.Start();
     frontend_->Sync();
   }
   void TearDown() override { frontend_.reset(); }
+  virtual QSize Screen() const { return kLargeScreen; }
 
   void Do(const std::string& lines) {
     ASSERT_EQ(testsupport::RunLines(app_, lines), "");
@@ -393,6 +397,80 @@ TEST_P(ReturnOnTheFolderList, OpensTheHighlightedFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnTheFolderList, ::testing::Values("Return", "KP_Enter"));
+
+class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInterface<QSize> {
+ protected:
+  QSize Screen() const override { return GetParam(); }
+
+  // The window's title bar and left edge lie on the screen. Where the place the program gives it (the
+  // client area inside the platform's border and caption) puts its frame on the screen, the window
+  // stands there; else it is moved just enough, its frame's edge within a border's width of the
+  // screen's. The frame is the window manager's, or the platform's where that is wider.
+  void ExpectOnTheScreen(const char* name) {
+    SCOPED_TRACE(name);
+    const ui::Form& form = *app_.FindLoaded(name);
+    const desktop::NonClient nc = desktop::NonClientOf(form);
+    const QSize size = WindowOf(name)->size();
+    const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
+                       desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
+    const QMargins drawn = FrameExtents(IdOf(name));
+    const QMargins frame(std::max(drawn.left(), nc.border), std::max(drawn.top(), nc.border + nc.caption),
+                         std::max(drawn.right(), nc.border), std::max(drawn.bottom(), nc.border));
+    const QRect area(QPoint(0, 0), Screen());
+    const QRect given_frame = QRect(given, size).marginsAdded(frame);
+    const QPoint client = ClientOrigin(IdOf(name));
+    const QRect framed = QRect(client, size).marginsAdded(drawn);
+    EXPECT_GE(framed.left(), 0);
+    EXPECT_GE(framed.top(), 0);
+    EXPECT_LE(client.y(), area.bottom() + 1);
+    if (framed.width() <= area.width()) {
+      EXPECT_LE(framed.right(), area.right());
+    }
+
+    if (given_frame.left() >= 0 && given_frame.right() <= area.right()) {
+      EXPECT_EQ(client.x(), given.x());
+    } else if (given_frame.left() < 0 || given_frame.width() > area.width()) {
+      EXPECT_LE(framed.left(), nc.border);
+    } else {
+      EXPECT_GE(framed.right(), area.right() - nc.border);
+    }
+    if (given_frame.top() >= 0 && given.y() <= area.bottom() + 1) {
+      EXPECT_EQ(client.y(), given.y());
+    } else {
+      EXPECT_LE(framed.top(), nc.border);
+    }
+  }
+};
+
+// On a small screen the places the program gives would put title bars above the top (1024 x 600) and
+// left edges and close buttons off the sides (800 x 600); from 1024 x 768 on every place stays as given.
+TEST_P(OnAScreenOfItsSize, EveryTitleBarAndLeftEdgeIsOnTheScreen) {
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg1"}));
+  ExpectOnTheScreen("frmAg0");
+  ExpectOnTheScreen("frmAg1");
+  Do("click frmAg1.Command1\n");
+  ASSERT_TRUE(Mapped({"frmAg2"}));
+  ExpectOnTheScreen("frmAg2");
+  Do("folder " TARVELO_SOURCE_DIR
+     "/sample\n"
+     "click frmAg2.Command1\n"
+     "click frmAg2.Command7\n"
+     "click frmAg2.Command8\n"
+     "tick frmAg2.Timer1 2\n");
+  Do(kAnalysedRace);
+  Do(kEveryCompanion);
+  ASSERT_TRUE(Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settled("frmAg12");
+  ExpectOnTheScreen("frmAg3");
+  for (const char* name : kCompanions) ExpectOnTheScreen(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnAScreenOfItsSize,
+                         ::testing::Values(QSize(1024, 600), QSize(800, 600), QSize(1024, 768)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
+                         });
 
 }  // namespace
 }  // namespace window_system
