@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # deps.sh [--for COMMAND] GROUP...: installs, with apt-get, the packages of each group that are
 # missing, one line per step; apt's own output goes to a log that is shown only when a step fails.
-#   build    the compiler, CMake, Ninja, GoogleTest, Google Benchmark and Qt 6 (the default build)
+#   build    the compiler, CMake, Ninja, GoogleTest, Google Benchmark, Qt 6 and libxcb (the default
+#            build)
 #   desktop  what the desktop program needs to show its windows and print: Qt's Wayland platform (X11's
 #            comes with Qt), the IPA Gothic and Mincho faces the windows and printouts are drawn with,
 #            and the Noto CJK font as their fallback
@@ -19,7 +20,7 @@
 set -euo pipefail
 
 declare -A packages=(
-  [build]="g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev"
+  [build]="g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libxcb1-dev"
   [desktop]="qt6-wayland fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk"
   [tests]="fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils xvfb openbox x11-utils xdotool wmctrl"
   [lint]="clang-tidy"

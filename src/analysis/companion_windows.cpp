@@ -40,6 +40,19 @@ void Switch(shell::App& app, frmAg3& window, ui::CheckBox frmAg3::*which, std::s
   }
 }
 
+// A launcher shows its window; closing that window by its title bar unloads it, as any window's close
+// does, and enables its launcher again, so that one press opens it afresh. While the launchers are
+// all disabled (before the secondary analysis, after ＮＥＸＴ) the close leaves them so.
+void Launch(shell::App& app, frmAg3& window, ui::CommandButton frmAg3::*which, std::string_view name) {
+  PressLauncher(window, window.*which);
+  ShowCompanion(app, window, name);
+  ui::Form& shown = app.FormByName(name);
+  shown.OnUserClose = [&app, &shown, which] {
+    if (auto* owner = app.FindLoaded<frmAg3>()) ReleaseLauncher(*owner, owner->*which);
+    shown.Unload();
+  };
+}
+
 }  // namespace
 
 void ShowCompanion(shell::App& app, frmAg3& window, std::string_view name) {
@@ -54,6 +67,16 @@ void PressLauncher(frmAg3& window, ui::CommandButton& pressed) {
   for (ui::CommandButton* button :
        {&window.Command6, &window.Command7, &window.Command8, &window.Command13}) {
     button->SetEnabled(button != &pressed);
+  }
+}
+
+void ReleaseLauncher(frmAg3& window, ui::CommandButton& released) {
+  for (const ui::CommandButton* button :
+       {&window.Command6, &window.Command7, &window.Command8, &window.Command13}) {
+    if (button != &released && button->Enabled()) {
+      released.SetEnabled(true);
+      return;
+    }
   }
 }
 
@@ -89,24 +112,20 @@ void frmAg3::Check7_Click() {
 }
 
 void frmAg3::Command6_Click() {
-  PressLauncher(*this, Command6);
-  ShowCompanion(app_, *this, "frmAg10");
+  Launch(app_, *this, &frmAg3::Command6, "frmAg10");
 }
 
 void frmAg3::Command7_Click() {
-  PressLauncher(*this, Command7);
-  ShowCompanion(app_, *this, "frmAg8");
+  Launch(app_, *this, &frmAg3::Command7, "frmAg8");
 }
 
 void frmAg3::Command8_Click() {
-  PressLauncher(*this, Command8);
-  ShowCompanion(app_, *this, "frmAg9");
+  Launch(app_, *this, &frmAg3::Command8, "frmAg9");
   ShowStandardTimesOfToday(app_.Form<basetime::frmAg9>(), app_.meeting);
 }
 
 void frmAg3::Command13_Click() {
-  PressLauncher(*this, Command13);
-  ShowCompanion(app_, *this, "frmAg12");
+  Launch(app_, *this, &frmAg3::Command13, "frmAg12");
 }
 
 }  // namespace analysis

@@ -25,6 +25,9 @@ void HideCompanion(shell::App& app, std::string_view name);
 
 // The launchers' group rule: the pressed launcher is disabled, the other three enabled.
 void PressLauncher(frmAg3& window, ui::CommandButton& pressed);
+// The launcher whose window the user closed is enabled again, as though its window had never been
+// opened: while another launcher is enabled, that is, while the launchers are in use.
+void ReleaseLauncher(frmAg3& window, ui::CommandButton& released);
 
 // The standard-time view with the table of the analysed race's surface, under the launcher's
 // caption; a race of neither surface leaves the view as it is.

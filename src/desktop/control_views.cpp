@@ -511,22 +511,39 @@ class ListView : public RowsView {
   ui::ListChoice& list_;
 };
 
+// Hands a widget's key presses to a function first; what it takes goes no further.
+class KeyPressFilter : public QObject {
+ public:
+  KeyPressFilter(QWidget* widget, std::function<bool(const QKeyEvent&)> take)
+      : QObject(widget), take_(std::move(take)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) return take_(*static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool(const QKeyEvent&)> take_;
+};
+
 // The folder list shows the open folder's path from the root down, then its subfolders; a click on
-// any of them picks that folder.
+// any of them picks that folder, and so do Return and the keypad's Enter on the row the arrow keys
+// moved to, for a user without a mouse.
 class FolderListView : public RowsView {
  public:
   FolderListView(ui::DirListBox& dir, Dispatcher& dispatcher, QWidget* parent)
       : RowsView(dir, dispatcher, parent), dir_(dir) {
-    QObject::connect(Rows(), &QListWidget::itemClicked, Rows(), [this](QListWidgetItem* item) {
-      // The folder as the file system names it, which its shown name need not tell.
-      std::filesystem::path path(item->data(Qt::UserRole).toByteArray().toStdString());
-      Send([this, path] {
-        try {
-          dir_.UserPick(path);
-        } catch (const ui::PathError&) {
-          // The folder went away since it was listed; the next refresh drops it.
-        }
-      });
+    QObject::connect(Rows(), &QListWidget::itemClicked, Rows(),
+                     [this](QListWidgetItem* item) { Pick(*item); });
+    new KeyPressFilter(Rows(), [this](const QKeyEvent& key) {
+      QListWidgetItem* item = Rows()->currentItem();
+      if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) || item == nullptr) return false;
+      // A held key picks once.
+      if (!key.isAutoRepeat()) Pick(*item);
+      return true;
     });
   }
 
@@ -558,6 +575,18 @@ class FolderListView : public RowsView {
     for (int i = 0; i < dir_.ListCount(); ++i)
       entries.push_back({shown(dir_.ListPath(i)), bytes(dir_.ListPath(i)), depth, false});
     return open_row;
+  }
+
+  void Pick(const QListWidgetItem& item) {
+    // The folder as the file system names it, which its shown name need not tell.
+    std::filesystem::path path(item.data(Qt::UserRole).toByteArray().toStdString());
+    Send([this, path] {
+      try {
+        dir_.UserPick(path);
+      } catch (const ui::PathError&) {
+        // The folder went away since it was listed; the next refresh drops it.
+      }
+    });
   }
 
   ui::DirListBox& dir_;
@@ -771,6 +800,10 @@ class GridView : public ControlView {
 
 QRect ControlView::Geometry() const {
   return TwipsRect(control_.Left(), control_.Top(), control_.Width(), control_.Height());
+}
+
+bool ControlView::TakesInput() const {
+  return widget_->isEnabled() && widget_->isVisibleTo(widget_->window()) && control_.AcceptsUserInput();
 }
 
 bool ControlView::Lightweight() const {

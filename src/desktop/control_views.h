@@ -39,6 +39,9 @@ class ControlView {
   bool Stale(uint64_t since) const { return user_acted_ || control_.LastChange() > since; }
   // Place, visibility, enabled state, tool tip and content from the model; repaints the widget.
   void Sync();
+  // Whether the user can act on the control now: its widget enabled and shown, and the control enabled,
+  // in view and on a shown window.
+  bool TakesInput() const;
   // Drawn on its container's surface beneath every control that has a window of its own, as the
   // platform draws labels, shapes and lines.
   bool Lightweight() const;

@@ -2,18 +2,26 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string_view>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #include "desktop/drawing_image.h"
 #include "desktop/painting.h"
@@ -75,6 +83,65 @@ Qt::WindowFlags SystemFlagsOf(const ui::Form& form) {
   }
   if (!form.UserClosable()) flags &= ~Qt::WindowCloseButtonHint;
   return flags;
+}
+
+#if QT_CONFIG(xcb)
+xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+// Whether a list of atoms on the window (such as _NET_WM_STATE) holds the atom.
+bool ListHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t list, xcb_atom_t atom) {
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, window, list, XCB_ATOM_ATOM, 0, 1024);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  bool holds = false;
+  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const auto* end = first + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t);
+    holds = std::find(first, end, atom) != end;
+  }
+  std::free(reply);
+  return holds;
+}
+#endif
+
+// Asks an X11 window manager to leave the window off the taskbar, as an owned window has no button of
+// its own there (xfwm4 does so for a tool window by itself, icewm does not). The state is written on
+// the window before it is mapped, where Qt adds its own states to what it finds; a window manager drops
+// the states of a hidden window, so it is written before every show. Nothing on other platforms.
+void AskForNoTaskbarButton(QWidget& window) {
+#if QT_CONFIG(xcb)
+  // The offscreen platform answers for X11 too, without a connection.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip = AtomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE || ListHolds(connection, id, state, skip)) return;
+  xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+  xcb_flush(connection);
+#else
+  (void)window;
+#endif
+}
+
+// The widest frame on each side that the window manager has drawn round a window of the program; its
+// title bar may be taller than the platform's.
+QMargins& WindowManagersFrame() {
+  static QMargins frame;
+  return frame;
+}
+
+QMargins Widest(const QMargins& a, const QMargins& b) {
+  return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+          std::max(a.bottom(), b.bottom())};
 }
 
 // The platform's menu bar is 19 pixels high; Qt's items are taller than that with the CJK font's line
@@ -182,6 +249,17 @@ NonClient NonClientOf(const ui::Form& form) {
   return nc;
 }
 
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
+  const QRect outer = client.marginsAdded(frame);
+  int dx = 0, dy = 0;
+  if (outer.right() > available.right()) dx = available.right() - outer.right();
+  if (outer.left() + dx < available.left()) dx = available.left() - outer.left();
+  // The title bar lies between the frame's top and the client area's.
+  if (client.top() > available.bottom() + 1) dy = available.bottom() + 1 - client.top();
+  if (outer.top() + dy < available.top()) dy = available.top() - outer.top();
+  return client.topLeft() + QPoint(dx, dy);
+}
+
 FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, bool on_screen)
     : QWidget(nullptr, on_screen ? SystemFlagsOf(form) : DesignedFlagsOf(form)),
       form_(&form),
@@ -286,6 +364,7 @@ void FormWindow::Sync() {
   synced_ = true;
   synced_stamp_ = form_->LastChange();
   user_acted_ = false;
+  const QPointer<QWidget> had_focus = focusWidget();
   SyncFrame();
   SyncMenus();
   for (const auto& view : views_)
@@ -293,6 +372,12 @@ void FormWindow::Sync() {
   SyncTimers();
   if (everything || form_->LastOwnChange() > since) surface_->update();
   SyncVisibility();
+  // A control that disabled, hid or moved itself in its own click has lost the focus to whatever Qt
+  // found enabled while the views were brought up one by one; it goes on once all of them are.
+  if (const ControlView* had = ViewHolding(had_focus);
+      had != nullptr && !had->TakesInput() && form_->Visible() && form_->Enabled()) {
+    PassFocusOn(had);
+  }
   const ui::Control* active = form_->ActiveControl();
   if (active != focused_) {
     focused_ = active;
@@ -324,8 +409,10 @@ void FormWindow::SyncFrame() {
     placed_top_ = form_->Top();
     QPoint origin(TwipsToPixels(placed_left_) + nc.border,
                   TwipsToPixels(placed_top_) + nc.border + nc.caption);
+    if (on_screen_) origin = OnTheScreen(QRect(origin, client), nc);
     setGeometry(QRect(origin, client));
   }
+  NoteTheWindowManagersFrame();
   if (menu_bar_ != nullptr) {
     QRect bar(0, 0, client.width(), nc.menu);
     if (menu_bar_->geometry() != bar) menu_bar_->setGeometry(bar);
@@ -336,6 +423,25 @@ void FormWindow::SyncFrame() {
   if (testAttribute(Qt::WA_Disabled) == form_->Enabled()) setEnabled(form_->Enabled());
   QFont font = MapFont(form_->Font());
   if (menu_bar_ != nullptr && menu_bar_->font() != font) menu_bar_->setFont(font);
+}
+
+void FormWindow::NoteTheWindowManagersFrame() {
+  if (!on_screen_ || !isVisible()) return;
+  const QRect outer = frameGeometry(), inner = geometry();
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+  WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
+}
+
+// A screen smaller than the window frame would put a title bar or a left edge off it; the window goes
+// where the user can reach it, its frame the platform's or the window manager's, whichever is wider.
+QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) const {
+  const QMargins frame =
+      Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame());
+  QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return client.topLeft();
+  return KeptOnScreen(client, frame, screen->availableGeometry());
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {
@@ -383,12 +489,77 @@ void FormWindow::SyncVisibility() {
   if (!on_screen_) return;
   bool wanted = form_->Visible() && form_->Loaded();
   if (wanted && !isVisible()) {
+    if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
     show();
     raise();
     activateWindow();
   } else if (!wanted && isVisible()) {
     hide();
   }
+}
+
+const ControlView* FormWindow::ViewHolding(const QWidget* widget) const {
+  for (; widget != nullptr && widget != this; widget = widget->parentWidget())
+    for (const auto& view : views_)
+      if (view->Widget() == widget) return view.get();
+  return nullptr;
+}
+
+std::vector<const ControlView*> FormWindow::TabOrderAfter(const ControlView* from) const {
+  const auto at =
+      std::find_if(views_.begin(), views_.end(), [from](const auto& v) { return v.get() == from; });
+  const size_t first = at == views_.end() ? 0 : static_cast<size_t>(at - views_.begin()) + 1;
+  std::vector<const ControlView*> order;
+  for (size_t i = 0; i < views_.size(); ++i)
+    if (const ControlView* view = views_[(first + i) % views_.size()].get(); view != from)
+      order.push_back(view);
+  return order;
+}
+
+bool FormWindow::TakesFocusUnasked(const ControlView& view) const {
+  return (view.Widget()->focusPolicy() & Qt::TabFocus) != 0 && view.TakesInput() &&
+         view.Model().TakesFocusUnasked();
+}
+
+// The window itself holds the focus when no control may, so that no key press acts on a control the
+// user did not choose.
+void FormWindow::PassFocusOn(const ControlView* from) {
+  for (const ControlView* next : TabOrderAfter(from)) {
+    if (TakesFocusUnasked(*next)) {
+      next->Widget()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  setFocus(Qt::OtherFocusReason);
+}
+
+// Qt gives an activated window's focus back to the control that had it, else to the next tab stop
+// that it can take (the first, when none had it); a control the window may not hand it to is passed
+// over. A window that kept the focus itself, having no control to hand it to, hands it to the first
+// that can take it now.
+void FormWindow::KeepFocusWhereTheWindowMayPassIt() {
+  QWidget* had = focusWidget();
+  if (had == this) {
+    PassFocusOn(nullptr);
+    return;
+  }
+  const ControlView* holder = ViewHolding(had);
+  if (had != nullptr && had->isVisible()) {
+    if (holder != nullptr && !holder->Model().TakesFocusUnasked()) PassFocusOn(holder);
+    return;
+  }
+  for (const ControlView* next : TabOrderAfter(holder)) {
+    const QWidget* w = next->Widget();
+    if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+    if (!next->Model().TakesFocusUnasked()) PassFocusOn(next);
+    return;
+  }
+}
+
+bool FormWindow::event(QEvent* event) {
+  // Sent before Qt hands the newly active window's focus on.
+  if (event->type() == QEvent::WindowActivate && form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
+  return QWidget::event(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,12 @@ struct NonClient {
 };
 NonClient NonClientOf(const ui::Form& form);
 
+// Where a window's client area goes so that its title bar and left edge lie on the screen's available
+// area: unchanged where they do; else moved just enough, the title bar kept whole (the top and then
+// the left edge first, for a window wider or taller than the area). frame: what lies round the client
+// area on each side, the title bar above it.
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
+
 class FormWindow : public QWidget, private Dispatcher {
  public:
   // on_screen: shown and hidden with the model and its timers running; off screen the window is only
@@ -61,6 +67,7 @@ class FormWindow : public QWidget, private Dispatcher {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   struct MenuEntry {
@@ -78,10 +85,23 @@ class FormWindow : public QWidget, private Dispatcher {
   void BuildMenus();
   void BuildControls();
   void SyncFrame();
+  // The client area's place for the model's, kept on the screen (KeptOnScreen).
+  QPoint OnTheScreen(const QRect& client, const NonClient& nc) const;
+  void NoteTheWindowManagersFrame();
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();
   void SyncVisibility();
+  // The keyboard focus, which the model does not keep: where it goes when the control that had it can
+  // take it no more, and when the window is activated.
+  const ControlView* ViewHolding(const QWidget* widget) const;
+  // The views after from in the tab order, round to the one before it (all of them for none).
+  std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
+  // A tab stop that takes input now and that the window may hand the focus to.
+  bool TakesFocusUnasked(const ControlView& view) const;
+  // To the next control in the tab order that the window may hand the focus to.
+  void PassFocusOn(const ControlView* from);
+  void KeepFocusWhereTheWindowMayPassIt();
 
   ui::Form* form_;
   Dispatcher& dispatcher_;

@@ -34,6 +34,10 @@ constexpr ui::ControlDesign kDesign[] = {
 
 frmAg0::frmAg0(App& app) : ui::Form(app, "frmAg0"), app_(app) {
   ui::ApplyDesign(*this, kDesign);
+  // "ＥＮＤ" ends the program without a question, so the window never passes it the focus by itself
+  // (at start it is the only control that could take it): a Return after switching to the window, or
+  // after "印刷", must not end the analysis. Tab and a click still reach it.
+  Command5.SetTakesFocusUnasked(false);
 
   Check1.OnClick = [this] { Check1_Click(); };
   Command4.OnClick = [this] { Command4_Click(); };

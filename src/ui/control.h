@@ -164,6 +164,12 @@ class Control {
   // container (windows hide controls by moving them out of view).
   bool AcceptsUserInput() const;
 
+  // Whether the window may hand this control the keyboard focus of its own accord: when the window is
+  // activated, or when the control that had the focus can take it no more. Tab and the mouse reach it
+  // either way. A button that ends the program stays out of it, so that no single key press ends it.
+  bool TakesFocusUnasked() const { return takes_focus_unasked_; }
+  void SetTakesFocusUnasked(bool v) { takes_focus_unasked_ = v; }
+
   // Every property the driver prints, in a fixed order; derived classes append their own.
   virtual void ListProperties(PropertyList& out) const;
 
@@ -206,6 +212,7 @@ class Control {
   Color back_color_ = colors::kButtonFace;
   ui::Font font_;
   Text tool_tip_;
+  bool takes_focus_unasked_ = true;
   uint64_t last_change_ = 0;
 };
 

@@ -213,16 +213,56 @@ TEST_F(CompanionWindowTest, ClosingASwitchedWindowUnticksItsSwitchAndKeepsTheWin
   EXPECT_EQ(w.Check7.Value(), ui::kChecked);
 }
 
-TEST_F(CompanionWindowTest, ALaunchedWindowClosedByTheUserIsLoadedAfreshByItsLauncher) {
+// A launched window closed by the user is unloaded, and the launchers are left as though it had never
+// been opened: its own launcher enabled again, so that one press loads it afresh.
+TEST_F(CompanionWindowTest, ALaunchedWindowClosedByTheUserIsLoadedAfreshByOnePressOfItsLauncher) {
+  frmAg3& w = Ready();
+  const struct {
+    ui::CommandButton* button;
+    const char* window;
+  } launchers[] = {
+      {&w.Command6, "frmAg10"}, {&w.Command7, "frmAg8"}, {&w.Command8, "frmAg9"}, {&w.Command13, "frmAg12"}};
+  const std::vector<std::string> all = {"Command6", "Command7", "Command8", "Command13"};
+  for (const auto& launcher : launchers) {
+    SCOPED_TRACE(launcher.window);
+    launcher.button->UserClick();
+    ui::Form* first = app_.FindLoaded(launcher.window);
+    ASSERT_NE(first, nullptr);
+    first->SetCaption(u"content");
+    first->UserClose();
+    EXPECT_EQ(app_.FindLoaded(launcher.window), nullptr);
+    EXPECT_EQ(EnabledLaunchers(w), all);
+    ASSERT_TRUE(launcher.button->AcceptsUserInput());
+    launcher.button->UserClick();
+    ExpectShownByTheWindow(launcher.window, w);
+    EXPECT_NE(app_.FindLoaded(launcher.window)->Caption(), u"content");
+    EXPECT_FALSE(launcher.button->Enabled());
+  }
+}
+
+// Closing a window opened earlier leaves the launcher of the window still showing disabled.
+TEST_F(CompanionWindowTest, ClosingAnEarlierLaunchedWindowKeepsTheLastPressedLauncherDisabled) {
   frmAg3& w = Ready();
   w.Command6.UserClick();
-  ui::Form* first = app_.FindLoaded("frmAg10");
-  ASSERT_NE(first, nullptr);
-  first->UserClose();
-  EXPECT_EQ(app_.FindLoaded("frmAg10"), nullptr);
+  w.Command13.UserClick();
+  app_.FindLoaded("frmAg10")->UserClose();
+  EXPECT_EQ(EnabledLaunchers(w), (std::vector<std::string>{"Command6", "Command7", "Command8"}));
+  ExpectShownByTheWindow("frmAg12", w);
+}
+
+// After ＮＥＸＴ the launchers wait for the next analysis; a window left open across it and closed then
+// enables none of them.
+TEST_F(CompanionWindowTest, AWindowClosedAfterNextLeavesEveryLauncherDisabled) {
+  frmAg3& w = Ready();
   w.Command7.UserClick();
-  w.Command6.UserClick();
-  ExpectShownByTheWindow("frmAg10", w);
+  w.Option1.UserClick();
+  w.Command12.UserClick();
+  ASSERT_TRUE(EnabledLaunchers(w).empty());
+  ui::Form* individual = app_.FindLoaded("frmAg8");
+  ASSERT_NE(individual, nullptr);
+  individual->UserClose();
+  EXPECT_EQ(app_.FindLoaded("frmAg8"), nullptr);
+  EXPECT_TRUE(EnabledLaunchers(w).empty());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "program/program.h"
 #include "tests/desktop/qt_fixture.h"
 #include "tests/support/sample_road.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
@@ -269,6 +270,94 @@ TEST_F(FrontendTest, ReturnAndEnterPressTheFocusedCommandButtonOnly) {
   EXPECT_EQ(form_->command_clicks, clicks);
 }
 
+// A button that gives up the focus inside its own click hands it on, once the click is handled, to
+// the next control in the tab order that can take it then (also one the click has just enabled, though
+// its view is brought up after the button's), passing over a control the window may not hand it to;
+// to the window itself when no control can take it.
+TEST_F(FrontendTest, AButtonThatGivesUpTheFocusInItsClickPassesItToTheNextControlThatCanTakeIt) {
+  ASSERT_TRUE(Activate(&Window()));
+  SampleForm& f = *form_;
+  ui::CommandButton& pressed = f.Command2;
+  std::vector<ui::Control*> others;
+  for (ui::Control* c : f.Controls())
+    if (c != &pressed) others.push_back(c);
+  const struct {
+    const char* what;
+    std::function<void()> before;  // set up ahead of the click
+    std::function<void()> click;   // what the button does to itself and the others
+    QWidget* expected;             // null: the window itself
+  } cases[] = {
+      {"disabled, enabling the next", [&] { f.Check2.SetEnabled(false); },
+       [&] {
+         pressed.SetEnabled(false);
+         f.Check2.SetEnabled(true);
+       },
+       WidgetOf(f.Check2)},
+      {"hidden", [] {}, [&] { pressed.SetVisible(false); }, WidgetOf(f.Check2)},
+      {"moved out of view", [] {}, [&] { pressed.Move(4500, 9000); }, WidgetOf(f.Check2)},
+      {"the next may not be handed it", [&] { f.Check2.SetTakesFocusUnasked(false); },
+       [&] { pressed.SetEnabled(false); }, WidgetOf(f.Option1)},
+      {"round to the first", [] {},
+       [&] {
+         pressed.SetEnabled(false);
+         for (ui::Control* c : others)
+           if (c != &f.Frame1 && c != &f.Command1) c->SetEnabled(false);
+       },
+       WidgetOf(f.Command1)},
+      {"none can", [] {},
+       [&] {
+         for (ui::Control* c : f.Controls()) c->SetEnabled(false);
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (ui::Control* control : f.Controls()) {
+      control->SetEnabled(true);
+      control->SetVisible(true);
+      control->SetTakesFocusUnasked(true);
+    }
+    pressed.Move(4500, 520);
+    c.before();
+    pressed.OnClick = c.click;
+    frontend_->Sync();
+    WidgetOf(pressed)->setFocus(Qt::TabFocusReason);
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), c.expected != nullptr ? c.expected : &Window());
+  }
+  // With the focus on the window itself, Return and Space act on nothing.
+  const int clicks = f.command_clicks;
+  PressKey(Qt::Key_Return);
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), &Window());
+  EXPECT_EQ(f.command_clicks, clicks);
+}
+
+// An activated window gives the focus back where it was, or to its first tab stop; a control it may
+// not hand the focus to is passed over, though Tab reaches it.
+TEST_F(FrontendTest, AnActivatedWindowPassesOverAControlItMayNotHandTheFocusTo) {
+  form_->Command1.SetTakesFocusUnasked(false);
+  QWidget elsewhere;
+  elsewhere.show();
+  const struct {
+    const char* what;
+    std::function<void()> before;
+  } activations[] = {
+      {"first tab stop", [] {}},
+      {"tabbed to before", [&] { WidgetOf(form_->Command1)->setFocus(Qt::TabFocusReason); }},
+  };
+  for (const auto& a : activations) {
+    SCOPED_TRACE(a.what);
+    ASSERT_TRUE(Activate(&Window()));
+    a.before();
+    ASSERT_TRUE(Activate(&elsewhere));
+    ASSERT_TRUE(Activate(&Window()));
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form_->Check1));
+  }
+  PressKey(Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form_->Command1));
+}
+
 TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   auto* line = qobject_cast<QLineEdit*>(WidgetOf(form_->Text1));
   ASSERT_NE(line, nullptr);
@@ -329,6 +418,29 @@ TEST_F(FrontendTest, FolderListClickPicksTheFolder) {
   QListWidgetItem* parent = list->item(list->currentRow() > 0 ? list->currentRow() - 1 : 0);
   emit list->itemClicked(parent);
   EXPECT_EQ(form_->Dir1.ClickedEntry().native(), parent->data(Qt::UserRole).toByteArray().toStdString());
+}
+
+// The arrow keys only move the folder list's highlight; Return and the keypad's Enter then pick the
+// highlighted folder, as a click on it does.
+TEST_F(FrontendTest, FolderListReturnOrEnterPicksTheHighlightedFolder) {
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    testsupport::ScopedTempDir temp;
+    for (const char* name : {"first", "second"}) std::filesystem::create_directories(temp.Path() / name);
+    form_->Dir1.SetPath(temp.Path());
+    frontend_->Sync();
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(form_->Dir1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(Activate(&Window()));
+    list->setFocus(Qt::TabFocusReason);
+    const std::filesystem::path before = form_->Dir1.ClickedEntry();
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Down);
+    ASSERT_EQ(list->currentItem()->text(), QStringLiteral("second"));
+    EXPECT_EQ(form_->Dir1.ClickedEntry(), before);
+    PressKey(key);
+    EXPECT_EQ(form_->Dir1.ClickedEntry(), temp.Path() / "second");
+  }
 }
 
 // A folder opened deep down shows its own row at the top and its subfolders under it, not the path
@@ -455,6 +567,31 @@ TEST_F(FrontendTest, AWindowUnloadedInsideItsOwnEventDoesNotOutliveTheFrontend) 
   EXPECT_EQ(LiveWindows(), others + 1);
   frontend_.reset();
   EXPECT_EQ(LiveWindows(), others);
+}
+
+// A window placed with its title bar or left edge off the screen's available area is moved just enough
+// to bring them on it; one that fits stays where it was placed.
+TEST(KeptOnScreenTest, MovesATitleBarOrLeftEdgeOffTheScreenJustEnough) {
+  const QMargins frame(3, 22, 3, 3);  // border and caption bar
+  const struct {
+    const char* what;
+    QRect client;
+    QRect available;
+    QPoint kept;
+  } cases[] = {
+      {"fits", {100, 100, 600, 400}, {0, 0, 1024, 768}, {100, 100}},
+      {"frame on the top left corner", {3, 22, 600, 400}, {0, 0, 1024, 768}, {3, 22}},
+      {"title bar above the top", {82, -7, 853, 50}, {0, 0, 1024, 600}, {82, 22}},
+      {"left edge cut", {-30, 40, 853, 520}, {0, 0, 1024, 600}, {3, 40}},
+      {"close button off the right", {500, 100, 400, 300}, {0, 0, 800, 600}, {397, 100}},
+      {"wider than the screen: the left edge", {-30, 40, 853, 520}, {0, 0, 800, 600}, {3, 40}},
+      {"title bar below the bottom", {100, 700, 300, 200}, {0, 0, 800, 600}, {100, 600}},
+      {"under a panel at the top", {100, 10, 300, 200}, {0, 30, 800, 570}, {100, 52}},
+      {"left of a second screen's area", {1000, 100, 300, 200}, {1024, 0, 800, 600}, {1027, 100}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeptOnScreen(c.client, frame, c.available), c.kept) << c.what;
+  }
 }
 
 TEST_F(FrontendTest, ClosingTheWindowUnloadsItAndTheProgramEndsWhenNoWindowIsLeft) {
@@ -659,6 +796,131 @@ const ui::Control* ControlOf(const FormWindow& window, const QWidget* w) {
     for (const ui::Control* c : window.Model()->Controls())
       if (window.WidgetOf(*c) == w) return c;
   return nullptr;
+}
+
+// What has the keyboard focus: "frmAg3.Command20" for a control, "frmAg0" for a window itself.
+std::string FocusName(const shell::App& app, const Frontend& frontend) {
+  const QWidget* focus = QApplication::focusWidget();
+  for (const ui::Form* form : app.LoadedForms()) {
+    const FormWindow* window = frontend.WindowOf(*form);
+    if (window == nullptr) continue;
+    if (focus == window) return form->Name();
+    if (const ui::Control* c = ControlOf(*window, focus)) return form->Name() + "." + c->Name();
+  }
+  return "nothing";
+}
+
+// At start only "ＥＮＤ" could take the main window's focus; the window keeps it itself, so that a
+// Return, Space or Enter after switching to it ends nothing. Tab still reaches "ＥＮＤ".
+TEST(KeyboardRoadTest, TheMainWindowHandsNoSingleKeyTheEndButton) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  frontend.Sync();
+  FormWindow* main = frontend.WindowOf(*app.FindLoaded("frmAg0"));
+  FormWindow* opening = frontend.WindowOf(*app.FindLoaded("frmAg1"));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(Activate(opening));
+    ASSERT_TRUE(Activate(main));
+    EXPECT_EQ(FocusName(app, frontend), "frmAg0");
+    for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) PressKey(key);
+    EXPECT_TRUE(app.Running());
+    PressKey(Qt::Key_Tab);
+    // The second time round the window was left with "ＥＮＤ" holding the focus.
+    EXPECT_EQ(FocusName(app, frontend), "frmAg0.Command5");
+  }
+}
+
+// The whole road by keys: Return on "Ｓｔａｒｔ", the folder picked with the arrow keys and Return, the three
+// reading steps, the race stepped to and confirmed, today's going chosen, the two analyses, the
+// colouring, the filter and the recommendation, then the sheet printed from the main window. Each step
+// leaves the focus on the next control in the tab order that can take it; only the switch to the main
+// window, which the window manager does (Alt+Tab), is not a key of the program's.
+TEST(KeyboardRoadTest, FromStartToThePrintedSheetByKeysAlone) {
+  Application();
+  testsupport::ScopedTempDir temp;
+  const std::filesystem::path meeting = temp.Path() / "meeting";
+  std::filesystem::create_directories(meeting);
+  for (const char* name : {"kol_den1.kd2", "kol_den2.kd2", "kol_uma.kd2"})
+    std::filesystem::copy_file(std::filesystem::path(TARVELO_SOURCE_DIR) / "sample" / name, meeting / name);
+  testsupport::ScopedCurrentPath started_in(temp.Path());
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  frontend.Sync();
+  auto focus = [&] { return FocusName(app, frontend); };
+  auto active = [&](const char* name) {
+    const ui::Form* form = app.FindLoaded(name);
+    return form != nullptr && QApplication::activeWindow() == frontend.WindowOf(*form);
+  };
+
+  ASSERT_TRUE(RunEventsUntil([&] { return active("frmAg1"); }));
+  ASSERT_EQ(focus(), "frmAg1.Command1");
+  PressKey(Qt::Key_Return);
+  ASSERT_TRUE(RunEventsUntil([&] { return active("frmAg2"); }));
+  ASSERT_EQ(focus(), "frmAg2.Dir1");
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Return);
+  ui::Form& reading = *app.FindLoaded("frmAg2");
+  ASSERT_TRUE(reading.FindControl("Command1")->Enabled()) << "the meeting's folder was not taken";
+  // The folder list disabled itself: the focus went on to the small button that unlocks "取消".
+  EXPECT_EQ(focus(), "frmAg2.Option14");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "frmAg2.Command1");
+  const struct {
+    const char* before;
+    const char* after;
+  } steps[] = {{"frmAg2.Command1", "frmAg2.Command7"}, {"frmAg2.Command7", "frmAg2.Command8"}};
+  for (const auto& step : steps) {
+    ASSERT_EQ(focus(), step.before);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(focus(), step.after);
+  }
+  PressKey(Qt::Key_Return);
+  ASSERT_TRUE(RunEventsUntil([&] { return active("frmAg3"); })) << "no hand-over to the analysis window";
+
+  // UP shows race 1; "確定" is the next stop that can take the focus.
+  EXPECT_EQ(focus(), "frmAg3.Command16");
+  PressKey(Qt::Key_Return);
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "frmAg3.Command18");
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(focus(), "frmAg3.Command19");
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(focus(), "frmAg3.Combo1");
+  PressKey(Qt::Key_Down);
+  PressKey(Qt::Key_Tab);
+  // Each step hands the focus to the next: from "基本解析" to "２次解析" with no key between.
+  const struct {
+    const char* before;
+    int tabs_after;  // Tab presses from where the focus went to the next step
+    const char* after;
+  } analysis[] = {
+      {"frmAg3.Command20", 0, "frmAg3.Command5"}, {"frmAg3.Command5", 4, "frmAg3.Command9"},
+      {"frmAg3.Command9", 0, "frmAg3.Command10"}, {"frmAg3.Command10", 0, "frmAg3.Command11"},
+      {"frmAg3.Command11", 0, "frmAg3.Option1"},
+  };
+  for (const auto& step : analysis) {
+    SCOPED_TRACE(step.before);
+    ASSERT_EQ(focus(), step.before);
+    PressKey(Qt::Key_Return);
+    for (int i = 0; i < step.tabs_after; ++i) PressKey(Qt::Key_Tab);
+    EXPECT_EQ(focus(), step.after);
+  }
+
+  // To the main window: its print box, now enabled, ticked with Space, and "印刷" pressed.
+  ASSERT_TRUE(Activate(frontend.WindowOf(*app.FindLoaded("frmAg0"))));
+  EXPECT_EQ(focus(), "frmAg0.Check1");
+  PressKey(Qt::Key_Space);
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(focus(), "frmAg0.Command4");
+  ASSERT_TRUE(app.printer.Documents().empty());
+  PressKey(Qt::Key_Return);
+  EXPECT_EQ(app.printer.Documents().size(), 1u);
+  // "印刷" used up the tick and disabled itself; the focus went back to the box, passing "ＥＮＤ" over.
+  EXPECT_EQ(focus(), "frmAg0.Check1");
+  EXPECT_TRUE(app.Running());
 }
 
 // Tab goes round every control of the analysis window that takes the focus, and each shows it has the

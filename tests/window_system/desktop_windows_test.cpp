@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <filesystem>
 #include <optional>
 
 #include "analysis/frm_ag3.h"
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/painting.h"
+#include "intake/frm_ag2.h"
 #include "program/program.h"
+#include "tests/support/case_names.h"
 #include "tests/support/sample_road.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
 #include "tests/window_system/x_server.h"
 
 namespace window_system {
@@ -54,12 +59,15 @@ class OnTheDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!DisplayReady(why)) GTEST_FAIL() << "no X display for the window-system tests: " << why;
+    if (!DisplayReady(why, Screen())) GTEST_FAIL() << "no X display for the window-system tests: " << why;
+    // The program takes the screen's size, as the desktop program does.
+    app_.screen.SetSizePixels(Screen().width(), Screen().height());
     frontend_.emplace(app_, false);
     app_.Start();
     frontend_->Sync();
   }
   void TearDown() override { frontend_.reset(); }
+  virtual QSize Screen() const { return kLargeScreen; }
 
   void Do(const std::string& lines) {
     ASSERT_EQ(testsupport::RunLines(app_, lines), "");
@@ -164,6 +172,21 @@ TEST_F(OnTheDisplay, TheCompanionsAreTransientForTheAnalysisWindowAndStayInFront
   ExpectEveryCompanionAbove(owner, "its activation");
 }
 
+// An owned window asks for no taskbar button of its own, also when it is shown again after being
+// hidden; the main and analysis windows keep theirs.
+TEST_F(OnTheDisplay, OnlyTheMainAndAnalysisWindowsAskForATaskbarButton) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  Do("click frmAg3.Check5\n");
+  EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(Mapped({"frmAg14"}));
+  Settled("frmAg14");
+  for (const char* name : kCompanions)
+    EXPECT_NE(WindowState(IdOf(name)).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << name;
+  for (const char* name : {"frmAg0", "frmAg3"})
+    EXPECT_EQ(WindowState(IdOf(name)).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << name;
+}
+
 // The graph window opens over the runner grid's values; a click on a runner's name draws that runner's
 // graph and raises the analysis window, and the graph must stay in view.
 TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {
@@ -239,6 +262,21 @@ TEST_F(OnTheDisplay, ClosingASwitchedWindowByItsTitleBarUnticksItsSwitch) {
   EXPECT_EQ(w.Check5.Caption(), u"グラフO N");
 }
 
+// A launched window closed by its title bar goes, and its launcher is enabled again: one click opens
+// the window afresh.
+TEST_F(OnTheDisplay, ClosingALaunchedWindowByItsTitleBarEnablesItsLauncherAgain) {
+  ASSERT_NO_FATAL_FAILURE(OpenEveryCompanion());
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  ASSERT_FALSE(w.Command13.Enabled()) << "調教 was pressed last";
+  RunTool("wmctrl -i -c " + IdOf("frmAg12"));
+  EXPECT_TRUE(WaitUntil([&] { return app_.FindLoaded("frmAg12") == nullptr; }));
+  EXPECT_TRUE(w.Command13.Enabled());
+
+  Do("click frmAg3.Command13\n");
+  EXPECT_TRUE(Mapped({"frmAg12"}));
+  EXPECT_FALSE(w.Command13.Enabled());
+}
+
 TEST_F(OnTheDisplay, TheDataReadWindowStaysOpenWhenClosedByItsTitleBar) {
   Do("click frmAg1.Command1\n");
   ASSERT_TRUE(Mapped({"frmAg2"}));
@@ -265,6 +303,58 @@ TEST_F(OnTheDisplay, TheWindowsAskForNoMaximiseAndForACloseOnlyWhereItDoesSometh
   }
 }
 
+// The main window activated as the user would (a task list, Alt+Tab, its title bar) holds the focus
+// itself: no single key ends the program. Tab reaches "ＥＮＤ", and Ctrl+X ends the program at once.
+TEST_F(OnTheDisplay, NoSingleKeyOnTheActivatedMainWindowEndsTheProgram) {
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg1"}));
+  Settled("frmAg1");
+  desktop::FormWindow* main = WindowOf("frmAg0");
+  RunTool("xdotool windowactivate " + IdOf("frmAg0"));
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == main; }));
+  Settle(kSettling);
+  EXPECT_EQ(QApplication::focusWidget(), main);
+  for (const char* key : {"Return", "space", "KP_Enter"}) {
+    RunTool(std::string("xdotool key ") + key);
+    Settle(kSettling);
+    ASSERT_TRUE(app_.Running()) << key << " ended the program";
+  }
+  const ui::Control& end = *app_.FindLoaded("frmAg0")->FindControl("Command5");
+  RunTool("xdotool key Tab");
+  EXPECT_TRUE(WaitUntil([&] { return main->WidgetOf(end)->hasFocus(); }));
+  RunTool("xdotool key ctrl+x");
+  EXPECT_TRUE(WaitUntil([&] { return !app_.Running(); }));
+}
+
+// Each analysis step that disables itself leaves the focus on the next step that can take it, so that
+// Return alone runs them one after another.
+TEST_F(OnTheDisplay, ReturnRunsTheAnalysisStepsOneAfterAnother) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do("click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 0\n");
+  ASSERT_TRUE(Mapped({"frmAg3"}));
+  Settled("frmAg3");
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  desktop::FormWindow* window = WindowOf("frmAg3");
+  // The focus put on "基本解析", as Tab from "取消" puts it.
+  window->WidgetOf(w.Command20)->setFocus(Qt::TabFocusReason);
+  const struct {
+    ui::CommandButton* step;
+    int tabs;  // from where the step before left the focus
+    ui::Control* next;
+  } steps[] = {{&w.Command20, 0, &w.Command5},
+               {&w.Command5, 0, &w.Command6},
+               {&w.Command9, 4, &w.Command10},
+               {&w.Command10, 0, &w.Command11},
+               {&w.Command11, 0, &w.Option1}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step->Name());
+    for (int i = 0; i < s.tabs; ++i) RunTool("xdotool key Tab");
+    ASSERT_TRUE(WaitUntil([&] { return window->WidgetOf(*s.step)->hasFocus(); }));
+    RunTool("xdotool key Return");
+    EXPECT_TRUE(WaitUntil([&] { return !s.step->Enabled(); }));
+    EXPECT_TRUE(WaitUntil([&] { return window->WidgetOf(*s.next)->hasFocus(); }));
+  }
+}
+
 class ReturnOnAButton : public OnTheDisplay, public ::testing::WithParamInterface<const char*> {};
 
 // At start "Ｓｔａｒｔ" has the focus, so the key starts the data-read window.
@@ -280,6 +370,107 @@ TEST_P(ReturnOnAButton, PressesTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnAButton, ::testing::Values("Return", "KP_Enter"));
+
+class ReturnOnTheFolderList : public OnTheDisplay, public ::testing::WithParamInterface<const char*> {};
+
+// The data-read window gives its folder list the focus; Down moves to the first subfolder of the folder
+// the program was started from, and the key opens it, so that the folder check finds the meeting.
+TEST_P(ReturnOnTheFolderList, OpensTheHighlightedFolder) {
+  testsupport::ScopedTempDir temp;
+  const std::filesystem::path meeting = temp.Path() / "meeting";
+  std::filesystem::create_directories(meeting);
+  for (const char* name : {"kol_den1.kd2", "kol_den2.kd2", "kol_uma.kd2"})
+    std::filesystem::copy_file(std::filesystem::path(TARVELO_SOURCE_DIR) / "sample" / name, meeting / name);
+  testsupport::ScopedCurrentPath started_in(temp.Path());
+  Do("click frmAg1.Command1\n");
+  ASSERT_TRUE(Mapped({"frmAg2"}));
+  RunTool("xdotool windowactivate " + IdOf("frmAg2"));
+  auto& reading = *app_.FindLoaded<intake::frmAg2>();
+  ASSERT_TRUE(WaitUntil([&] { return WindowOf("frmAg2")->WidgetOf(reading.Dir1)->hasFocus(); }));
+  RunTool("xdotool key Down");
+  Settle();
+  EXPECT_FALSE(reading.Command1.Enabled()) << "the arrow key alone opened a folder";
+  RunTool(std::string("xdotool key ") + GetParam());
+  EXPECT_TRUE(WaitUntil([&] { return reading.Command1.Enabled(); }));
+  EXPECT_EQ(reading.Dir1.Path(), meeting);
+  EXPECT_EQ(reading.Label1.Caption(), ui::DisplayPath(meeting));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnTheFolderList, ::testing::Values("Return", "KP_Enter"));
+
+class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInterface<QSize> {
+ protected:
+  QSize Screen() const override { return GetParam(); }
+
+  // The window's title bar and left edge lie on the screen. Where the place the program gives it (the
+  // client area inside the platform's border and caption) puts its frame on the screen, the window
+  // stands there; else it is moved just enough, its frame's edge within a border's width of the
+  // screen's. The frame is the window manager's, or the platform's where that is wider.
+  void ExpectOnTheScreen(const char* name) {
+    SCOPED_TRACE(name);
+    const ui::Form& form = *app_.FindLoaded(name);
+    const desktop::NonClient nc = desktop::NonClientOf(form);
+    const QSize size = WindowOf(name)->size();
+    const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
+                       desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
+    const QMargins drawn = FrameExtents(IdOf(name));
+    const QMargins frame(std::max(drawn.left(), nc.border), std::max(drawn.top(), nc.border + nc.caption),
+                         std::max(drawn.right(), nc.border), std::max(drawn.bottom(), nc.border));
+    const QRect area(QPoint(0, 0), Screen());
+    const QRect given_frame = QRect(given, size).marginsAdded(frame);
+    const QPoint client = ClientOrigin(IdOf(name));
+    const QRect framed = QRect(client, size).marginsAdded(drawn);
+    EXPECT_GE(framed.left(), 0);
+    EXPECT_GE(framed.top(), 0);
+    EXPECT_LE(client.y(), area.bottom() + 1);
+    if (framed.width() <= area.width()) {
+      EXPECT_LE(framed.right(), area.right());
+    }
+
+    if (given_frame.left() >= 0 && given_frame.right() <= area.right()) {
+      EXPECT_EQ(client.x(), given.x());
+    } else if (given_frame.left() < 0 || given_frame.width() > area.width()) {
+      EXPECT_LE(framed.left(), nc.border);
+    } else {
+      EXPECT_GE(framed.right(), area.right() - nc.border);
+    }
+    if (given_frame.top() >= 0 && given.y() <= area.bottom() + 1) {
+      EXPECT_EQ(client.y(), given.y());
+    } else {
+      EXPECT_LE(framed.top(), nc.border);
+    }
+  }
+};
+
+// On a small screen the places the program gives would put title bars above the top (1024 x 600) and
+// left edges and close buttons off the sides (800 x 600); from 1024 x 768 on every place stays as given.
+TEST_P(OnAScreenOfItsSize, EveryTitleBarAndLeftEdgeIsOnTheScreen) {
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg1"}));
+  ExpectOnTheScreen("frmAg0");
+  ExpectOnTheScreen("frmAg1");
+  Do("click frmAg1.Command1\n");
+  ASSERT_TRUE(Mapped({"frmAg2"}));
+  ExpectOnTheScreen("frmAg2");
+  Do("folder " TARVELO_SOURCE_DIR
+     "/sample\n"
+     "click frmAg2.Command1\n"
+     "click frmAg2.Command7\n"
+     "click frmAg2.Command8\n"
+     "tick frmAg2.Timer1 2\n");
+  Do(kAnalysedRace);
+  Do(kEveryCompanion);
+  ASSERT_TRUE(Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settled("frmAg12");
+  ExpectOnTheScreen("frmAg3");
+  for (const char* name : kCompanions) ExpectOnTheScreen(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnAScreenOfItsSize,
+                         ::testing::Values(QSize(1024, 600), QSize(800, 600), QSize(1024, 768)),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width()) + "x" +
+                                  std::to_string(info.param.height());
+                         });
 
 }  // namespace
 }  // namespace window_system

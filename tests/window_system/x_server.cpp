@@ -89,8 +89,9 @@ bool OnPath(const char* program) {
 // Xvfb on a display it picks itself, and openbox managing it.
 class Display : public ::testing::Environment {
  public:
-  bool Ready(std::string& why) {
-    if (!started_) Start();
+  bool Ready(std::string& why, QSize screen) {
+    if (started_ && screen != screen_) TearDown();
+    if (!started_) Start(screen);
     why = why_;
     return ready_;
   }
@@ -103,11 +104,14 @@ class Display : public ::testing::Environment {
     application_ = nullptr;
     window_manager_.Stop();
     server_.Stop();
+    started_ = ready_ = false;
+    why_.clear();
   }
 
  private:
-  void Start() {
+  void Start(QSize screen) {
     started_ = true;
+    screen_ = screen;
     for (const char* program : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool", "wmctrl"}) {
       if (!OnPath(program)) {
         why_ = std::string(program) + " is not installed (bash scripts/deps.sh tests installs it)";
@@ -146,9 +150,10 @@ class Display : public ::testing::Environment {
       why_ = "no pipe for Xvfb";
       return {};
     }
-    const bool started = server_.Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                        "1600x1200x24", "-nolisten", "tcp", "-noreset"},
-                                       fds[1]);
+    const std::string size = std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) + "x24";
+    const bool started = server_.Start(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
+        fds[1]);
     close(fds[1]);
     std::string number;
     pollfd readable{fds[0], POLLIN, 0};
@@ -176,6 +181,7 @@ class Display : public ::testing::Environment {
 
   bool started_ = false;
   bool ready_ = false;
+  QSize screen_;
   std::string why_;
   Child server_;
   Child window_manager_;
@@ -207,8 +213,8 @@ std::string FirstWindowId(const std::string& line) {
 
 }  // namespace
 
-bool DisplayReady(std::string& why) {
-  return kDisplay->Ready(why);
+bool DisplayReady(std::string& why, QSize screen) {
+  return kDisplay->Ready(why, screen);
 }
 
 std::string RunTool(const std::string& command) {
@@ -250,6 +256,10 @@ std::string WindowType(const std::string& window) {
   return RunTool("xprop -id " + window + " _NET_WM_WINDOW_TYPE");
 }
 
+std::string WindowState(const std::string& window) {
+  return RunTool("xprop -id " + window + " _NET_WM_STATE");
+}
+
 std::string AllowedActions(const std::string& window) {
   return RunTool("xprop -id " + window + " _NET_WM_ALLOWED_ACTIONS");
 }
@@ -287,6 +297,21 @@ QPoint ClientOrigin(const std::string& window) {
     return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + label.size());
   };
   return {number_after("Absolute upper-left X:"), number_after("Absolute upper-left Y:")};
+}
+
+QMargins FrameExtents(const std::string& window) {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  const std::string line = RunTool("xprop -id " + window + " _NET_FRAME_EXTENTS");
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return {};
+  std::istringstream values(line.substr(equals + 1));
+  int side[4] = {};
+  for (int& v : side) {
+    std::string value;
+    std::getline(values, value, ',');
+    v = std::atoi(value.c_str());
+  }
+  return {side[0], side[2], side[1], side[3]};
 }
 
 bool Viewable(const std::string& window) {

@@ -4,7 +4,9 @@
 // xwininfo, xdotool, wmctrl) say of its windows.
 
 #include <QApplication>
+#include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -13,8 +15,12 @@
 
 namespace window_system {
 
-// Whether the display is up, with Qt's application on it (platform xcb); the reason when it is not.
-bool DisplayReady(std::string& why);
+// The screen's size unless a test asks for another.
+inline const QSize kLargeScreen(1600, 1200);
+
+// Whether the display is up with a screen of that size, with Qt's application on it (platform xcb);
+// the reason when it is not. A display of another size, left by an earlier test, is ended first.
+bool DisplayReady(std::string& why, QSize screen = kLargeScreen);
 
 // Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
 std::string RunTool(const std::string& command);
@@ -33,6 +39,8 @@ std::string WindowIdOf(QWidget* window);
 std::string TransientFor(const std::string& window);
 // The window type's atom names (_NET_WM_WINDOW_TYPE).
 std::string WindowType(const std::string& window);
+// The window's state's atom names (_NET_WM_STATE), as the window manager keeps them.
+std::string WindowState(const std::string& window);
 // The actions the window manager allows on the window (_NET_WM_ALLOWED_ACTIONS).
 std::string AllowedActions(const std::string& window);
 // The functions the window asks the window manager for (_MOTIF_WM_HINTS), all of them when it names
@@ -46,6 +54,8 @@ std::vector<std::string> StackingOrder();
 bool Above(const std::string& upper, const std::string& lower);
 // Where the window's own area begins on the screen, inside the window manager's frame.
 QPoint ClientOrigin(const std::string& window);
+// What the window manager's frame adds round the window on each side (_NET_FRAME_EXTENTS).
+QMargins FrameExtents(const std::string& window);
 // Whether the window is mapped and viewable.
 bool Viewable(const std::string& window);
 // The window the window manager has made active (_NET_ACTIVE_WINDOW).
