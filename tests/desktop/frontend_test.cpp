@@ -840,10 +840,7 @@ TEST(KeyboardRoadTest, TheMainWindowHandsNoSingleKeyTheEndButton) {
 TEST(KeyboardRoadTest, FromStartToThePrintedSheetByKeysAlone) {
   Application();
   testsupport::ScopedTempDir temp;
-  const std::filesystem::path meeting = temp.Path() / "meeting";
-  std::filesystem::create_directories(meeting);
-  for (const char* name : {"kol_den1.kd2", "kol_den2.kd2", "kol_uma.kd2"})
-    std::filesystem::copy_file(std::filesystem::path(TARVELO_SOURCE_DIR) / "sample" / name, meeting / name);
+  testsupport::CopySampleMeeting(temp.Path());
   testsupport::ScopedCurrentPath started_in(temp.Path());
   program::Program app;
   Frontend frontend(app, false);

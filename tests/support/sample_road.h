@@ -2,6 +2,7 @@
 // The sample meeting's road from the opening window to the analysis window, for the tests that start
 // where the data-read window hands over. Header-only: the sample's folder is the test program's.
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -29,6 +30,16 @@ inline std::string RoadToAnalysisWindow(shell::App& app) {
                   "click frmAg2.Command7\n"
                   "click frmAg2.Command8\n"
                   "tick frmAg2.Timer1 2\n");
+}
+
+// A copy of the sample meeting's three files in a new folder `meeting` of `parent`, for a test that
+// starts the program in `parent` and reaches the meeting from there; the folder's path.
+inline std::filesystem::path CopySampleMeeting(const std::filesystem::path& parent) {
+  const std::filesystem::path meeting = parent / "meeting";
+  std::filesystem::create_directories(meeting);
+  for (const char* name : {"kol_den1.kd2", "kol_den2.kd2", "kol_uma.kd2"})
+    std::filesystem::copy_file(std::filesystem::path(TARVELO_SOURCE_DIR) / "sample" / name, meeting / name);
+  return meeting;
 }
 
 }  // namespace testsupport

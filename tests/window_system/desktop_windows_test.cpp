@@ -377,10 +377,7 @@ class ReturnOnTheFolderList : public OnTheDisplay, public ::testing::WithParamIn
 // the program was started from, and the key opens it, so that the folder check finds the meeting.
 TEST_P(ReturnOnTheFolderList, OpensTheHighlightedFolder) {
   testsupport::ScopedTempDir temp;
-  const std::filesystem::path meeting = temp.Path() / "meeting";
-  std::filesystem::create_directories(meeting);
-  for (const char* name : {"kol_den1.kd2", "kol_den2.kd2", "kol_uma.kd2"})
-    std::filesystem::copy_file(std::filesystem::path(TARVELO_SOURCE_DIR) / "sample" / name, meeting / name);
+  const std::filesystem::path meeting = testsupport::CopySampleMeeting(temp.Path());
   testsupport::ScopedCurrentPath started_in(temp.Path());
   Do("click frmAg1.Command1\n");
   ASSERT_TRUE(Mapped({"frmAg2"}));
