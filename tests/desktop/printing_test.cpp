@@ -290,6 +290,7 @@ TEST(PrintingTest, PrintoutsGoToTheDocumentsFolderElseHome) {
       {"# documents\nXDG_DOWNLOAD_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "Documents"},
       {"# documents\r\nXDG_DOCUMENTS_DIR=\"$HOME/文書\"\r\n", {"文書", "Documents"}, "文書"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true, ""},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書", true, "config"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/一\"\nXDG_DOCUMENTS_DIR=\"$HOME/文書/\"\n", {"一", "文書"}, "文書"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", {"Documents"}, ""},
       {"XDG_DOCUMENTS_DIR=文書\n", {"文書", "Documents"}, ""},
