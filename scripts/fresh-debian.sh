@@ -29,7 +29,10 @@ if [[ ! -f $root/.made-by-fresh-debian ]]; then
   echo "fresh-debian: making a minimal $suite root in $root (debootstrap --variant=minbase)"
   rm -rf "$root"
   mkdir -p "$root"
-  debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$roots/$suite.debootstrap.log" 2>&1 || {
+  # A release newer than this debootstrap knows is made as Debian's releases all are (the sid script).
+  script=()
+  [[ -e /usr/share/debootstrap/scripts/$suite ]] || script=(/usr/share/debootstrap/scripts/sid)
+  debootstrap --variant=minbase "$suite" "$root" "$mirror" "${script[@]}" >"$roots/$suite.debootstrap.log" 2>&1 || {
     echo "fresh-debian: debootstrap failed; the last lines of $roots/$suite.debootstrap.log:" >&2
     tail -n 20 "$roots/$suite.debootstrap.log" >&2
     exit 1
