@@ -141,6 +141,10 @@ TEST_F(ThreeFurlongFixture, AValidRunCountsOnlyWithBothTimes) {
   ClearRuns(2);
   SetRun(2, 1, {u"1600", u"1", u"なし", u"なし"});
   SetRun(2, 2, {u"1600", u"1", u"", u"  "});
+  // A point with no digit after it is no time either.
+  SetRun(2, 3, {u"1600", u"1", u".", u"36.0"});
+  SetRun(2, 4, {u"1600", u"1", u"35.0", u" ."});
+  SetRun(2, 5, {u"1600", u"1", u"+.", u"-."});
   Compute(2);
   EXPECT_EQ(Values(2), u"**.*| **.*|**.*| **.*|**.*");
 
