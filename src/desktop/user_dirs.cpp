@@ -53,8 +53,7 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
 
 // The value of an assignment as the shell reads it, from just after the "=" to the line's end: one
 // word, quoted in parts or not, whose only expansion is a leading $HOME or ${HOME}, followed by nothing
-// but blanks and a comment. Nothing for any other value, and for one holding a NUL byte, where the
-// system would end the name it reads.
+// but blanks and a comment. Nothing for any other value, and for one holding a NUL byte.
 std::optional<std::string> AssignedValue(std::string_view rest, const std::string& home) {
   std::string value;
   bool quoted = false;
@@ -74,7 +73,7 @@ std::optional<std::string> AssignedValue(std::string_view rest, const std::strin
       if (length == 0) return std::nullopt;
       value += home;
       i += length;
-    } else if (c == '\0' || c == '`' || (!quoted && ActsOutsideQuotes(c, i == 0))) {
+    } else if (c == '`' || (!quoted && ActsOutsideQuotes(c, i == 0))) {
       return std::nullopt;
     } else {
       value += c;
@@ -82,6 +81,8 @@ std::optional<std::string> AssignedValue(std::string_view rest, const std::strin
     }
   }
   if (quoted) return std::nullopt;
+  // The system would read a name only up to a NUL byte, and so find another folder.
+  if (value.find('\0') != std::string::npos) return std::nullopt;
   while (i < rest.size() && IsBlank(rest[i])) ++i;
   if (i < rest.size() && rest[i] != '#') return std::nullopt;
   return value;

@@ -248,6 +248,7 @@ TEST(UserDirs, AValueIsReadAsTheShellReadsIt) {
       {"XDG_DOCUMENTS_DIR=/srv/'x'", home},
       {"XDG_DOCUMENTS_DIR=\"/srv/x\0y\""sv, home},
       {"XDG_DOCUMENTS_DIR=/srv/x\0"sv, home},
+      {"XDG_DOCUMENTS_DIR=/srv/x\\\0y"sv, home},
       {"XDG_DOCUMENTS_DIR=/srv/x; rm -rf /srv", home},
       {"XDG_DOCUMENTS_DIR=/srv/x y", home},
       {"XDG_DOCUMENTS_DIR=/srv/x\\", home},
