@@ -79,6 +79,14 @@ QString ReasonOf(int error) {
   return error == 0 ? QString() : QString::fromStdString(ui::WriteFailureText(error));
 }
 
+// Whether a name holds a NUL byte: the system would read it only up to there, and so act on another
+// file. Such a name never reaches a system call.
+bool HoldsNul(const std::filesystem::path& path) {
+  return path.native().find('\0') != std::string::npos;
+}
+
+const QString kNameHoldsNul = QStringLiteral("the name holds a NUL byte, which no file name can");
+
 // Anything at all at path, a link that leads nowhere included.
 bool Taken(const std::filesystem::path& path) {
   std::error_code error;
@@ -87,7 +95,7 @@ bool Taken(const std::filesystem::path& path) {
 
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code error;
-  return !path.empty() && std::filesystem::is_directory(path, error);
+  return !path.empty() && !HoldsNul(path) && std::filesystem::is_directory(path, error);
 }
 
 // $HOME when it names an absolute folder; nothing when it is unset, empty or relative.
@@ -199,21 +207,46 @@ std::optional<QByteArray> PdfOf(const std::vector<ui::PrintedDocument>& docs) {
 }
 
 const QString kPdfNotStarted = QStringLiteral("the PDF could not be started");
+const QString kNoFreeName = QStringLiteral("every name a printout of this second can take is in use");
+
+std::string PrintoutStem(const QDateTime& when) {
+  return "Tarvelo-printout-" + when.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+}
+
+// The first name a printout made at `when` is given in folder, to name the file a failure was about.
+std::filesystem::path FirstPrintoutName(const std::filesystem::path& folder, const QDateTime& when) {
+  return folder / (PrintoutStem(when) + ".pdf");
+}
+
+// Writes a printout as a new file in folder, under the first free name for `when`. Empty on success,
+// else the reason; path names the file written, or the one that could not be.
+QString WriteNewPrintout(const std::filesystem::path& folder, const QDateTime& when, std::string_view pdf,
+                         std::filesystem::path& path) {
+  const std::optional<std::filesystem::path> free = PrintoutFileName(folder, when);
+  path = free.value_or(FirstPrintoutName(folder, when));
+  if (!free) return HoldsNul(folder) ? kNameHoldsNul : kNoFreeName;
+  return ReasonOf(ui::CreateWholeFile(path, pdf));
+}
 
 }  // namespace
 
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs) {
+  if (HoldsNul(path)) return kNameHoldsNul;
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
   // A file that is there is replaced only by the whole PDF; a link at the name is refused, never followed.
   return ReasonOf(ui::WriteWholeFile(path, BytesOf(*pdf), ui::LinkAtName::kRefuse));
 }
 
-std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when) {
-  const std::string stem =
-      "Tarvelo-printout-" + when.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-  std::filesystem::path path = folder / (stem + ".pdf");
-  for (int n = 2; Taken(path); ++n) path = folder / (stem + "-" + std::to_string(n) + ".pdf");
+std::optional<std::filesystem::path> PrintoutFileName(const std::filesystem::path& folder,
+                                                      const QDateTime& when) {
+  if (HoldsNul(folder)) return std::nullopt;
+  const std::string stem = PrintoutStem(when);
+  std::filesystem::path path = FirstPrintoutName(folder, when);
+  for (int n = 2; Taken(path); ++n) {
+    if (n > kPrintoutNamesASecond) return std::nullopt;
+    path = folder / (stem + "-" + std::to_string(n) + ".pdf");
+  }
   return path;
 }
 
@@ -274,13 +307,12 @@ QString DesktopPrinting::WritePrintout(const ui::PrintedDocument& doc, std::file
   const QDateTime now = QDateTime::currentDateTime();
   const std::optional<QByteArray> pdf = PdfOf({doc});
   if (!pdf) {
-    path = PrintoutFileName(folders_.front(), now);
+    path = FirstPrintoutName(folders_.front(), now);
     return kPdfNotStarted;
   }
   QString reason;
   for (const std::filesystem::path& folder : folders_) {
-    path = PrintoutFileName(folder, now);
-    reason = ReasonOf(ui::CreateWholeFile(path, BytesOf(*pdf)));
+    reason = WriteNewPrintout(folder, now, BytesOf(*pdf), path);
     if (reason.isEmpty()) break;
   }
   return reason;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/desktop.h"
@@ -29,11 +30,17 @@ double MillimetresPerUnit(int scale_mode);
 void RenderDocument(QPainter& painter, const ui::PrintedDocument& doc);
 // Writes the documents, one page each, into a PDF file: a new one, or one that replaces the regular file
 // there only once it is whole; a symbolic link at path is refused. A failure leaves whatever was at
-// path as it was. Empty on success, else the reason it failed.
+// path as it was; a path holding a NUL byte is refused untried. Empty on success, else the reason it
+// failed.
 QString WritePdf(const std::filesystem::path& path, const std::vector<ui::PrintedDocument>& docs);
+// How many printouts made in one second a folder gives a name of their own.
+constexpr int kPrintoutNamesASecond = 1000;
 // A file name in folder for a printout made at `when`, which says what it is and when it was made and
-// never names anything that exists already (a dangling link included).
-std::filesystem::path PrintoutFileName(const std::filesystem::path& folder, const QDateTime& when);
+// never names anything that exists already (a dangling link included). Nothing when all
+// kPrintoutNamesASecond names of that second are taken, or when the folder's name holds a NUL byte,
+// which would end it early where the system reads it.
+std::optional<std::filesystem::path> PrintoutFileName(const std::filesystem::path& folder,
+                                                      const QDateTime& when);
 // Where printouts go without a printer, in the order they are tried.
 using PrintoutFolders = std::vector<std::filesystem::path>;
 // The user's documents folder when there is one (the one the user's user-dirs.dirs names, else

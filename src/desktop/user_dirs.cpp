@@ -14,7 +14,9 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=";
+constexpr std::string_view kExport = "export";
 constexpr std::string_view kHome = "$HOME";
+constexpr std::string_view kBracedHome = "${HOME}";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -35,9 +37,23 @@ bool ActsOutsideQuotes(char c, bool at_start) {
   return std::string_view("|&;<>()'`").find(c) != std::string_view::npos || (at_start && c == '~');
 }
 
+// The length of the $HOME or ${HOME} that `from` starts with; 0 when it starts with no such name
+// (another variable, or a longer name such as $HOMEDIR).
+size_t HomeNameLength(std::string_view from) {
+  if (from.starts_with(kBracedHome)) return kBracedHome.size();
+  if (from.starts_with(kHome) && (from.size() == kHome.size() || !IsNameCharacter(from[kHome.size()])))
+    return kHome.size();
+  return 0;
+}
+
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
 // The value of an assignment as the shell reads it, from just after the "=" to the line's end: one
-// word, quoted in parts or not, whose only expansion is a leading $HOME, followed by nothing but blanks
-// and a comment. Nothing for any other value.
+// word, quoted in parts or not, whose only expansion is a leading $HOME or ${HOME}, followed by nothing
+// but blanks and a comment. Nothing for any other value, and for one holding a NUL byte.
 std::optional<std::string> AssignedValue(std::string_view rest, const std::string& home) {
   std::string value;
   bool quoted = false;
@@ -53,12 +69,10 @@ std::optional<std::string> AssignedValue(std::string_view rest, const std::strin
       value += rest[i + 1];
       i += 2;
     } else if (c == '$') {
-      const std::string_view from = rest.substr(i);
-      const bool home_here = value.empty() && from.starts_with(kHome) &&
-                             (from.size() == kHome.size() || !IsNameCharacter(from[kHome.size()]));
-      if (!home_here) return std::nullopt;
+      const size_t length = value.empty() ? HomeNameLength(rest.substr(i)) : 0;
+      if (length == 0) return std::nullopt;
       value += home;
-      i += kHome.size();
+      i += length;
     } else if (c == '`' || (!quoted && ActsOutsideQuotes(c, i == 0))) {
       return std::nullopt;
     } else {
@@ -67,6 +81,8 @@ std::optional<std::string> AssignedValue(std::string_view rest, const std::strin
     }
   }
   if (quoted) return std::nullopt;
+  // The system would read a name only up to a NUL byte, and so find another folder.
+  if (value.find('\0') != std::string::npos) return std::nullopt;
   while (i < rest.size() && IsBlank(rest[i])) ++i;
   if (i < rest.size() && rest[i] != '#') return std::nullopt;
   return value;
@@ -84,7 +100,10 @@ std::optional<std::filesystem::path> FolderOfValue(std::string value) {
 std::optional<std::string_view> DocumentsAssignment(std::string_view line) {
   // Written with CRLF line ends, a line still names its folder.
   if (line.ends_with('\r')) line.remove_suffix(1);
-  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  line = WithoutLeadingBlanks(line);
+  // An exported assignment sets the variable all the same.
+  if (line.starts_with(kExport) && line.size() > kExport.size() && IsBlank(line[kExport.size()]))
+    line = WithoutLeadingBlanks(line.substr(kExport.size()));
   if (!line.starts_with(kKey)) return std::nullopt;
   return line.substr(kKey.size());
 }

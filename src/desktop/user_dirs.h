@@ -15,12 +15,12 @@ namespace desktop {
 constexpr std::uintmax_t kLargestUserDirs = 1 << 20;
 
 // The folder the last XDG_DOCUMENTS_DIR line of a user-dirs.dirs text names, read as the shell reads
-// it for a user whose home is `home`: quoted or not, with a leading $HOME replaced by home, the
-// backslash escapes undone (\$, \\, \", \` within quotes, any character without) and a trailing "/"
-// dropped; blank lines, comments and a carriage return at a line's end are skipped. Home itself, where
-// xdg-user-dir falls back to, when the last line sets it to an empty or relative name, or to one that
-// only a shell could work out (another variable, a command, single quotes). Nothing when no line sets
-// it.
+// it for a user whose home is `home`: exported or not, quoted or not, with a leading $HOME or ${HOME}
+// replaced by home, the backslash escapes undone (\$, \\, \", \` within quotes, any character
+// without) and a trailing "/" dropped; blank lines, comments and a carriage return at a line's end are
+// skipped. Home itself, where xdg-user-dir falls back to, when the last line sets it to an empty or
+// relative name, to one that only a shell could work out (another variable, a command, single quotes),
+// or to one holding a NUL byte, which no file name can. Nothing when no line sets it.
 std::optional<std::filesystem::path> DocumentsFolderOfUserDirs(std::string_view text,
                                                                const std::filesystem::path& home);
 

@@ -31,6 +31,7 @@
 #include "desktop/picture_store.h"
 #include "tests/desktop/qt_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,6 +39,7 @@ namespace desktop::testing {
 namespace {
 
 using testsupport::ScopedEnv;
+using namespace std::literals;
 
 // Output of a command, or nothing when it cannot run.
 std::optional<QString> RunCommand(const QString& command) {
@@ -50,6 +52,16 @@ std::optional<QString> RunCommand(const QString& command) {
   int status = pclose(pipe);
   if (status != 0) return std::nullopt;
   return QString::fromUtf8(out);
+}
+
+// The printouts in a folder. A home folder is never counted whole: the libraries the program uses put
+// files of their own there (fontconfig its cache, for a user who is not root).
+std::vector<std::filesystem::path> PrintoutsIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> printouts = FilesIn(folder);
+  std::erase_if(printouts, [](const std::filesystem::path& file) {
+    return file.filename().native().find("Tarvelo-printout-") == std::string::npos;
+  });
+  return printouts;
 }
 
 bool HavePoppler() {
@@ -183,6 +195,15 @@ TEST(PrintingTest, APdfWrittenOverALongerFileLeavesExactlyThePdf) {
   EXPECT_EQ(pdf.substr(pdf.rfind("%%EOF")), "%%EOF\n");
 }
 
+// A name holding a NUL byte is refused: the system would write the file its first part names.
+TEST(PrintingTest, APdfWhoseNameHoldsANulByteIsNotWritten) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path path = dir.path().toStdString() + "/all.pdf\0.x"s;
+  EXPECT_EQ(WritePdf(path, {B4Sheet()}), QStringLiteral("the name holds a NUL byte, which no file name can"));
+  EXPECT_TRUE(FilesIn(dir.path().toStdString()).empty());
+}
+
 TEST(PrintingTest, EveryScaleModeMeetsOnTheSamePlace) {
   EXPECT_DOUBLE_EQ(MillimetresPerUnit(ui::kScaleMillimeters) * 25.4, 25.4);
   EXPECT_DOUBLE_EQ(MillimetresPerUnit(ui::kScaleTwips) * 1440, 25.4);
@@ -266,6 +287,13 @@ TEST(PrintingTest, ANewPrintoutNeverTakesTheNameOfAnythingThere) {
   std::filesystem::create_symlink(folder / "gone" / "x.pdf",
                                   folder / "Tarvelo-printout-20021019-093005-2.pdf");
   EXPECT_EQ(PrintoutFileName(folder, when), folder / "Tarvelo-printout-20021019-093005-3.pdf");
+  // Every name of that second taken: none is left, however long it is looked for.
+  for (int n = 3; n <= kPrintoutNamesASecond; ++n)
+    std::ofstream(folder / ("Tarvelo-printout-20021019-093005-" + std::to_string(n) + ".pdf"));
+  EXPECT_EQ(PrintoutFileName(folder, when), std::nullopt);
+  EXPECT_EQ(PrintoutFileName(folder, when.addSecs(1)), folder / "Tarvelo-printout-20021019-093006.pdf");
+  // A NUL byte would end the folder's name at "a", where nothing is.
+  EXPECT_EQ(PrintoutFileName(folder / "a\0b"s, when), std::nullopt);
 }
 
 // Where the printouts go without a printer: the documents folder the user's desktop names, else
@@ -341,7 +369,7 @@ TEST(PrintingTest, AHomeWhoseNameIsNotUtf8KeepsItsPrintoutsInItsDocumentsFolder)
   ASSERT_EQ(notices.texts.size(), 1);
   EXPECT_TRUE(notices.texts[0].endsWith(QStringLiteral("\nファイル：") + PathText(files[0])))
       << notices.texts[0].toStdString();
-  EXPECT_EQ(FilesIn(home).size(), 1u);  // the documents folder alone
+  EXPECT_TRUE(PrintoutsIn(home).empty());
   app->printer.SetSink({});
   std::filesystem::remove_all(home);
 }
@@ -427,8 +455,8 @@ TEST(PrintingTest, ADocumentsFolderThatCannotBeWrittenSendsThePrintoutHome) {
   DesktopPrinting printing(*app, folders, notices.Notice(), false);
   app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
   PrintTwice(*app);
-  const std::vector<std::filesystem::path> files = FilesIn(home);
-  ASSERT_EQ(files.size(), 3u);  // the two printouts and the documents folder's link
+  EXPECT_EQ(PrintoutsIn(home).size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_symlink(home / "Documents"));
   ASSERT_EQ(notices.texts.size(), 2);
   for (const QString& text : notices.texts)
     EXPECT_TRUE(
@@ -437,10 +465,29 @@ TEST(PrintingTest, ADocumentsFolderThatCannotBeWrittenSendsThePrintoutHome) {
   EXPECT_TRUE(app->Messages().empty());
 }
 
+// Takes every name a printout made in the given seconds from `from` on could have in folder.
+void TakeEveryPrintoutName(const std::filesystem::path& folder, const QDateTime& from, int seconds) {
+  for (int second = 0; second < seconds; ++second) {
+    const std::string stem =
+        "Tarvelo-printout-" + from.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    std::filesystem::create_symlink("gone", folder / (stem + ".pdf"));
+    for (int n = 2; n <= kPrintoutNamesASecond; ++n)
+      std::filesystem::create_symlink("gone", folder / (stem + "-" + std::to_string(n) + ".pdf"));
+  }
+}
+
 // When no folder takes the printout, or none is known, the box tells the last reason and nothing is
 // written anywhere, the folder the program was started from included.
 TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) {
   Application();
+  const testsupport::HangGuard guard{60};
+  QTemporaryDir elsewhere;
+  const std::filesystem::path full = elsewhere.path().toStdString() + "/full";
+  std::filesystem::create_directory(full);
+  constexpr int kSecondsTaken = 10;  // far more than the test takes
+  TakeEveryPrintoutName(full, QDateTime::currentDateTime(), kSecondsTaken);
+  // The system would read the folder's name only up to its NUL byte, and make a file "a".
+  const std::filesystem::path with_nul = elsewhere.path().toStdString() + "/a\0b"s;
   struct Case {
     PrintoutFolders folders;
     QString file;  // what the box names
@@ -451,6 +498,8 @@ TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) 
        QStringLiteral("/proc/self/Tarvelo-printout-"),
        QStringLiteral("理由：")},
       {{}, QStringLiteral(""), QStringLiteral("理由：no home folder is known to write it to")},
+      {{full}, PathText(full) + QStringLiteral("/Tarvelo-printout-"), QStringLiteral("理由：every name")},
+      {{with_nul}, PathText(with_nul), QStringLiteral("理由：the name holds a NUL byte")},
   };
   QTemporaryDir start;
   const testsupport::ScopedCurrentPath in_start(start.path().toStdString());
@@ -470,6 +519,8 @@ TEST(PrintingTest, WhenNoFolderTakesThePrintoutTheBoxSaysSoAndNothingIsWritten) 
     EXPECT_TRUE(notices.texts.empty());
   }
   EXPECT_TRUE(FilesIn(start.path().toStdString()).empty());
+  EXPECT_EQ(FilesIn(elsewhere.path().toStdString()), std::vector<std::filesystem::path>{full});
+  EXPECT_EQ(FilesIn(full).size(), static_cast<size_t>(kSecondsTaken * kPrintoutNamesASecond));
 }
 
 // Far below any printout's PDF, which embeds its face.

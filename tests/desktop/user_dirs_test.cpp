@@ -14,6 +14,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/printing.h"
@@ -28,9 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::ScopedEnv;
+using namespace std::literals;
 
 // What the configuration folder holds as user-dirs.dirs.
-enum class Kind { kFile, kLinkToFile, kFifo, kLinkToDevice, kHuge };
+enum class Kind { kFile, kLinkToFile, kFifo, kLinkToDevice, kLargest, kHuge };
 
 struct Case {
   const char* what;
@@ -52,6 +54,9 @@ const std::vector<Case>& Cases() {
        "  XDG_DOCUMENTS_DIR=\"$HOME/文書\"  # mine\n",
        {"一", "文書"},
        "文書"},
+      {"tabs as blanks", "\tXDG_DOCUMENTS_DIR=\"$HOME/文書\"\t# mine\n", {"文書", "Documents"}, "文書"},
+      {"exported", "export XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n", {"文書", "Documents"}, "文書"},
+      {"${HOME}", "XDG_DOCUMENTS_DIR=\"${HOME}/文書\"\n", {"文書", "Documents"}, "文書"},
       {"CRLF",
        "XDG_DESKTOP_DIR=\"$HOME/一\"\r\nXDG_DOCUMENTS_DIR=\"$HOME/文書\"\r\n",
        {"一", "文書"},
@@ -96,7 +101,11 @@ const std::vector<Case>& Cases() {
       {"another variable", "XDG_DOCUMENTS_DIR=\"$HOMEDIR/x\"\n", {"Documents"}, ""},
       {"a command", "XDG_DOCUMENTS_DIR=\"$HOME/`echo x`\"\n", {"Documents"}, ""},
       {"single quotes", "XDG_DOCUMENTS_DIR='/x'\n", {"Documents"}, ""},
-      {"an unterminated quote", "XDG_DOCUMENTS_DIR=\"$HOME/x\n", {"Documents"}, ""},
+      {"an unterminated quote", "XDG_DOCUMENTS_DIR=\"$HOME/x\n", {"x", "Documents"}, ""},
+      // The system would read the name only up to the NUL, a folder that is there.
+      {"a NUL byte", "XDG_DOCUMENTS_DIR=\"$HOME/文書\0x\"\n"s, {"文書", "Documents"}, ""},
+      // Read to its last byte, which closes the quote.
+      {"the largest file read", "XDG_DOCUMENTS_DIR=\"$HOME/文書\"", {"文書"}, "文書", Kind::kLargest},
       // Never read: no regular file, or too long to be one of these lists.
       {"a FIFO", "", {}, "", Kind::kFifo},
       {"a link to a device", "", {}, "", Kind::kLinkToDevice},
@@ -128,6 +137,13 @@ void PutUserDirs(const Case& c, const fs::path& file, const fs::path& root) {
       break;
     case Kind::kLinkToDevice:
       fs::create_symlink("/dev/zero", file);
+      break;
+    case Kind::kLargest:
+      // A comment fills the file up to the size, before the case's text.
+      std::ofstream(file, std::ios::binary)
+          << "#" << std::string(kLargestUserDirs - text.size() - 2, 'x') << "\n"
+          << text;
+      ASSERT_EQ(fs::file_size(file), kLargestUserDirs);
       break;
     case Kind::kHuge:
       std::ofstream(file, std::ios::binary) << text;
@@ -206,7 +222,7 @@ TEST(UserDirs, PrintoutsGoFirstToTheFolderXdgUserDirNames) {
 TEST(UserDirs, AValueIsReadAsTheShellReadsIt) {
   const fs::path home = "/home/h\xff";
   const struct {
-    const char* text;
+    std::string_view text;
     std::optional<fs::path> expected;
   } cases[] = {
       {"XDG_DOCUMENTS_DIR=\"$HOME/文書\"", "/home/h\xff/文書"},
@@ -217,16 +233,29 @@ TEST(UserDirs, AValueIsReadAsTheShellReadsIt) {
       {"XDG_DOCUMENTS_DIR=/srv/x//", "/srv/x"},
       {"XDG_DOCUMENTS_DIR=/", "/"},
       {"XDG_DOCUMENTS_DIR=\"/srv/\xff\xfe\"", "/srv/\xff\xfe"},
+      {"XDG_DOCUMENTS_DIR=\"${HOME}/x\"", "/home/h\xff/x"},
+      {"XDG_DOCUMENTS_DIR=${HOME}x", "/home/h\xffx"},
+      {"XDG_DOCUMENTS_DIR=\"/srv/'x'\"", "/srv/'x'"},
+      {"export XDG_DOCUMENTS_DIR=\"/srv/x\"", "/srv/x"},
+      {"\texport\t XDG_DOCUMENTS_DIR=/srv/x\t#", "/srv/x"},
       {"XDG_DOCUMENTS_DIR=", home},
       {"XDG_DOCUMENTS_DIR=~/x", home},
-      {"XDG_DOCUMENTS_DIR=\"${HOME}/x\"", home},
+      {"XDG_DOCUMENTS_DIR=\"${HOME:-/srv}/x\"", home},
       {"XDG_DOCUMENTS_DIR=\"/srv/$USER\"", home},
+      {"XDG_DOCUMENTS_DIR=\"/srv$HOME\"", home},
+      {"XDG_DOCUMENTS_DIR=/srv${HOME}", home},
+      {"XDG_DOCUMENTS_DIR=\"/srv/x", home},
+      {"XDG_DOCUMENTS_DIR=/srv/'x'", home},
+      {"XDG_DOCUMENTS_DIR=\"/srv/x\0y\""sv, home},
+      {"XDG_DOCUMENTS_DIR=/srv/x\0"sv, home},
+      {"XDG_DOCUMENTS_DIR=/srv/x\\\0y"sv, home},
       {"XDG_DOCUMENTS_DIR=/srv/x; rm -rf /srv", home},
       {"XDG_DOCUMENTS_DIR=/srv/x y", home},
       {"XDG_DOCUMENTS_DIR=/srv/x\\", home},
       {"XDG_DOCUMENTS_DIR=\"/srv/$(id)\"", home},
       {"XDG_DOCUMENTS_DIR =\"/srv/x\"", std::nullopt},
-      {"export XDG_DOCUMENTS_DIR=\"/srv/x\"", std::nullopt},
+      {"exportXDG_DOCUMENTS_DIR=\"/srv/x\"", std::nullopt},
+      {"exports XDG_DOCUMENTS_DIR=\"/srv/x\"", std::nullopt},
       {"XDG_DOCUMENTS_DIRS=\"/srv/x\"", std::nullopt},
   };
   for (const auto& c : cases) {
