@@ -331,6 +331,7 @@ TEST_F(DriverTest, SelectChoosesInEveryKindOfList) {
 }
 
 TEST_F(DriverTest, TheFirstLineThatCannotBeCarriedOutStopsTheScript) {
+  using namespace std::string_literals;
   struct Case {
     std::string line, message;
   };
@@ -356,6 +357,11 @@ TEST_F(DriverTest, TheFirstLineThatCannotBeCarriedOutStopsTheScript) {
       {"dump forms frmTestMain", "too many arguments"},
       {"dump table RaceDate HorseName", "too many arguments"},
       {"dump frmTestMain.Label1 Caption", "too many arguments"},
+      // A NUL byte would cut the name short where the system reads it: "/" would be picked.
+      {"folder /\0x"s, "a file name cannot hold a NUL byte: \"/\\u0000x\""},
+      {"folder \"/\\u0000x\"", "a file name cannot hold a NUL byte: \"/\\u0000x\""},
+      {"shot frmTestMain a\0.png"s, "a file name cannot hold a NUL byte"},
+      {"printto a\0.pdf"s, "a file name cannot hold a NUL byte"},
   };
   for (const Case& c : cases) {
     Result r = Run("dump forms\n\n" + c.line + "\ndump forms\n");
