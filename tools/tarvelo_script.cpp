@@ -1,6 +1,7 @@
 // tarvelo-script [--screen WxH] [--timing] [--frames DIR] SCRIPT|-: runs the program headless and acts
 // on it from a script; --timing writes each line's wall time to standard error; --help lists every
 // command.
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "program/program.h"
 #include "shell/app.h"
@@ -38,12 +40,13 @@ Options:
                  it they go to a folder made for the run and removed at its end, or when SIGINT, SIGTERM
                  or SIGHUP ends the run; never beside the program nor to the user's data folder, where
                  the desktop program keeps its own. Frames that cannot be kept (DIR no folder, a full
-                 disk) are told on standard error at the run's end, with exit status 1
+                 disk) are told on standard error at the run's end, with exit status 1. Without
+                 XDG_RUNTIME_DIR, the run's folder is made and holds Qt's runtime folder too
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
 loaded window; a TEXT in double quotes is a JSON string ("競馬", "a "b""), else the rest of
-the line as it stands.
+the line as it stands. A file or folder name holding a NUL byte is refused.
   click FORM.CONTROL                 click a button, check box, option button, menu or label
                                        click frmAg1.Command1
   folder PATH                        pick PATH in the folder list of the loaded window that has one;
@@ -72,7 +75,9 @@ the line as it stands.
   dump printed                       the documents printed so far, operation by operation
   shot FORM FILE.png                 save a picture of a loaded window as the desktop draws it
                                        shot frmAg2 ag2.png
-  printto FILE.pdf                   write every document printed from now on into FILE.pdf
+  printto FILE.pdf                   write every document printed from now on into FILE.pdf; one
+                                     that cannot be written is told in the program's box, then on
+                                     standard error at the run's end, with exit status 1
                                        printto sheet.pdf
 )";
 
@@ -91,17 +96,24 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
 }
 
 // The folder the graph window's frame files go to: the one named (made when missing; `unusable` says
-// why it cannot be used, when it cannot), else one made for the run (kept in `made`). The desktop
-// program built beside this one keeps its frames beside itself, and this program draws them without
-// their axis texts: sharing the folder would change what it shows.
-std::filesystem::path FramesFolder(const std::filesystem::path& named, std::optional<driver::RunFolder>& made,
-                                   std::string& unusable) {
+// why it cannot be used, when it cannot), else the run's own. The desktop program built beside this one
+// keeps its frames beside itself, and this program draws them without their axis texts: sharing the
+// folder would change what it shows.
+std::filesystem::path FramesFolder(const std::filesystem::path& named,
+                                   const std::optional<driver::RunFolder>& run, std::string& unusable) {
   if (!named.empty()) {
     unusable = driver::MakeFramesFolder(named);
     std::error_code ignored;
     return std::filesystem::absolute(named, ignored);
   }
-  return made.emplace().Path();
+  return run->Path();
+}
+
+// Says at the run's end each file it could not write (a printto PDF), once each; the run's status, made
+// 1 when there was one.
+int ReportUnwritten(const std::vector<std::string>& failures, int status) {
+  for (const std::string& failure : failures) std::cerr << "tarvelo-script: " << failure << '\n';
+  return failures.empty() ? status : 1;
 }
 
 // Says at the run's end why the frames could not be kept in the folder, when they could not; the
@@ -153,13 +165,20 @@ int main(int argc, char** argv) {
     script = &file;
   }
 
-  std::optional<driver::RunFolder> made;
-  std::string unusable;
-  const std::filesystem::path frames = FramesFolder(frames_name, made, unusable);
-  if (frames.empty()) {
-    std::cerr << "tarvelo-script: cannot make a folder for the frame files\n";
-    return 1;
+  // The run's own folder, for its frames when no folder is named for them, and for the runtime folder
+  // when none is named: the run then writes nothing but that folder, the frames folder and the files
+  // the script names.
+  std::optional<driver::RunFolder> run;
+  const bool runtime_unnamed = driver::RuntimeFolderUnnamed();
+  if (frames_name.empty() || runtime_unnamed) {
+    if (run.emplace().Path().empty() || (runtime_unnamed && !run->MakeRuntimeFolder())) {
+      std::cerr << "tarvelo-script: cannot make a folder for the run\n";
+      return 1;
+    }
   }
+  std::string unusable;
+  const std::filesystem::path frames = FramesFolder(frames_name, run, unusable);
+  std::vector<std::string> unwritten;
   try {
     program::Program app;
     app.screen.SetSizePixels(width, height);
@@ -177,9 +196,15 @@ int main(int argc, char** argv) {
     hooks.shot = [](shell::App& a, const std::string& form, const std::string& png) {
       return desktop::ShotWindow(a, form, png);
     };
-    hooks.print_to = [](shell::App& a, const std::string& pdf) { return desktop::PrintTo(a, pdf); };
+    hooks.print_to = [&unwritten](shell::App& a, const std::string& pdf) {
+      return desktop::PrintTo(a, pdf, [&unwritten](const std::string& failure) {
+        if (std::find(unwritten.begin(), unwritten.end(), failure) == unwritten.end())
+          unwritten.push_back(failure);
+      });
+    };
 #endif
-    const int status = driver::RunScript(app, *script, std::cout, std::cerr, hooks, options);
+    const int status =
+        ReportUnwritten(unwritten, driver::RunScript(app, *script, std::cout, std::cerr, hooks, options));
     return ReportFrames(frames_name.empty() ? frames : frames_name, unusable, frame_files.Failure(), status);
   } catch (const std::exception& e) {
     std::cerr << "tarvelo-script: start-up failed: " << e.what() << '\n';

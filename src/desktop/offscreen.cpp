@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/printing.h"
+#include "model/text.h"
 #include "ui/frame_file.h"
 
 namespace desktop {
@@ -43,6 +45,13 @@ void EnsureApplication() {
   ConfigureApplication(*application);
 }
 
+// The collector tells a document it could not write only in the program's box, whose last line gives
+// the reason.
+std::string ReasonInBox(const ui::Text& box) {
+  const size_t reason = box.rfind(u"\n理由：");
+  return model::ToUtf8(reason == ui::Text::npos ? box : box.substr(reason + 4));
+}
+
 }  // namespace
 
 std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const std::string& png_path) {
@@ -65,7 +74,7 @@ std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const
   return {};
 }
 
-std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path) {
+std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFailure failed) {
   EnsureApplication();
   // The name as the file system has it, byte for byte: it need not be UTF-8.
   std::error_code error;
@@ -83,7 +92,13 @@ std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path) {
   if ((exists && ::access(file.c_str(), W_OK) != 0) || ::access(folder.c_str(), W_OK) != 0)
     return "cannot write " + pdf_path + ": not writable";
   auto collector = std::make_shared<PdfCollector>(desktop, file);
-  desktop.printer.SetSink([collector](const ui::PrintedDocument& doc) { collector->Add(doc); });
+  desktop.printer.SetSink(
+      [&desktop, collector, pdf_path, failed = std::move(failed)](const ui::PrintedDocument& doc) {
+        const size_t told = desktop.Messages().size();
+        collector->Add(doc);
+        if (failed && desktop.Messages().size() > told)
+          failed("cannot write " + pdf_path + ": " + ReasonInBox(desktop.Messages().back().text));
+      });
   return {};
 }
 

@@ -2,6 +2,7 @@
 // The frontend as the headless script driver uses it, under Qt's offscreen platform (made on first use).
 // No Qt type appears here, so that the driver does not depend on Qt.
 
+#include <functional>
 #include <string>
 
 #include "ui/desktop.h"
@@ -12,9 +13,12 @@ namespace desktop {
 // bytes: a file there is replaced only by the whole picture, and a symbolic link at the name is refused.
 // Empty on success, else the reason it failed.
 std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const std::string& png_path);
+// Told of each document that could not be written into the printto file (besides the program's box),
+// as "cannot write PDF_PATH: REASON".
+using PrintFailure = std::function<void(const std::string& failure)>;
 // Every document the printer ends from now on is written into the PDF file pdf_path (one page each),
 // which replaces the file before it only once whole. Empty on success, else the reason it cannot be
 // done: a symbolic link, a folder or anything but a regular file at the name, or no folder to write in.
-std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path);
+std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFailure failed = {});
 
 }  // namespace desktop

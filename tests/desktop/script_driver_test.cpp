@@ -1,16 +1,28 @@
 // The script driver's pictures and printing through this frontend, run as the program itself.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 #include "tests/desktop/qt_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
 namespace {
+
+namespace fs = std::filesystem;
+
+using testsupport::FileBytes;
 
 TEST(ScriptDriverTest, ShotSavesEachWindowAtItsSizeAndPrintToIsAccepted) {
   Application();
@@ -48,6 +60,115 @@ TEST(ScriptDriverTest, ShotOfAWindowThatIsNotLoadedFailsWithTheReason) {
   QFile err(dir.filePath("err.txt"));
   ASSERT_TRUE(err.open(QIODevice::ReadOnly));
   EXPECT_EQ(err.readAll(), QByteArray("line 1: window \"frmAg9\" is not loaded: shot frmAg9 x.png\n"));
+}
+
+// The sample's first race through every step up to "推奨馬", with the print box not yet ticked.
+std::string ReadyToPrintLines() {
+  return "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
+         "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\ntick frmAg2.Timer1 "
+         "2\n"
+         "select frmAg3.Combo1 0\nclick frmAg3.Command16\nclick frmAg3.Command18\nclick frmAg3.Command20\n"
+         "click frmAg3.Command5\nclick frmAg3.Command9\nclick frmAg3.Command10\nclick frmAg3.Command11\n";
+}
+
+// Shell lines that write script lines to the driver, then wait (at most half a minute) until the
+// driver has carried them out, which the picture `marker` it takes last shows.
+std::string Feed(const std::string& lines, const std::string& marker) {
+  return "printf '%s' '" + lines + "shot frmAg0 " + marker + "\n'; for i in $(seq 3000); do [ -e " + marker +
+         " ] && break; sleep 0.01; done; ";
+}
+
+// A printto file that a link or a folder takes the place of after the printto line cannot be written:
+// the program's box says so, and the run goes on to its end, then names each such file with the
+// reason on standard error and ends with status 1. What took the file's place stays as it was.
+TEST(ScriptDriverTest, EveryPdfItCouldNotWriteIsToldAtTheEndWithStatusOne) {
+  testsupport::ScopedTempDir temp;
+  const fs::path folder = temp.Path();
+  std::ofstream(folder / "notes.txt") << "the user's notes";
+  const std::string print = "click frmAg0.Check1\nclick frmAg0.Command4\n";
+  const std::string script = "( " + Feed(ReadyToPrintLines() + "printto linked.pdf\n", "first.png") +
+                             "ln -s notes.txt linked.pdf; " +
+                             Feed(print + "printto folder.pdf\n", "second.png") +
+                             "mkdir folder.pdf; printf '" + print + "dump messages\n' )";
+  const std::string command = "cd '" + folder.string() + "' && " + script + " | QT_QPA_PLATFORM=offscreen '" +
+                              TARVELO_BINARY_DIR + "/tarvelo-script' - >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(
+      FileBytes(folder / "err.txt"),
+      "tarvelo-script: cannot write linked.pdf: it is a symbolic link, and no file is written through one\n"
+      "tarvelo-script: cannot write folder.pdf: Is a directory\n");
+  const std::string out = FileBytes(folder / "out.txt");
+  EXPECT_NE(out.find("messages.Count\t2\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("messages[1].Text\t\"印刷できませんでした。\\nファイル：" +
+                     (folder / "linked.pdf").string() + "\\n理由：it is a symbolic link"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\\n理由：Is a directory\"\n"), std::string::npos) << out;
+  EXPECT_EQ(FileBytes(folder / "notes.txt"), "the user's notes");
+  EXPECT_TRUE(fs::is_symlink(folder / "linked.pdf"));
+  EXPECT_TRUE(fs::is_empty(folder / "folder.pdf"));
+}
+
+// The names in a folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename());
+  return names;
+}
+
+// The folder the frontend would make for its runtime files at the file system's root, where it goes
+// when $TMPDIR names no folder it can read as text.
+fs::path RuntimeFolderAtTheRoot() {
+  const passwd* user = ::getpwuid(::geteuid());
+  return user == nullptr ? fs::path() : fs::path("/runtime-" + std::string(user->pw_name));
+}
+
+// Without XDG_RUNTIME_DIR (as under cron), the run writes nothing but its own folder, which it removes,
+// the frames folder and the files its script names: not a runtime folder of the frontend's in $TMPDIR,
+// beside it under another name, or at the root, whatever $TMPDIR names.
+TEST(ScriptDriverTest, WithoutARuntimeFolderNamedTheRunWritesOnlyItsOwnFiles) {
+  const fs::path at_root = RuntimeFolderAtTheRoot();
+  const bool at_root_before = !at_root.empty() && fs::exists(at_root);
+  struct Case {
+    const char* what;
+    std::string tmpdir;
+    bool made;
+  };
+  const Case cases[] = {
+      {"a fresh folder", "tmp", true},
+      {"a folder whose name is not UTF-8", "t\xff\xfe", true},
+      {"a missing folder", "missing", false},
+  };
+  for (const Case& c : cases) {
+    for (const bool frames_named : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (frames_named ? ", --frames" : ""));
+      testsupport::ScopedTempDir temp;
+      const fs::path folder = temp.Path();
+      if (c.made) fs::create_directory(folder / c.tmpdir);
+      std::ofstream(folder / "shot.script") << "shot frmAg0 ag0.png\n";
+      const std::string command = "cd '" + folder.string() + "' && env -u XDG_RUNTIME_DIR TMPDIR='" +
+                                  (folder / c.tmpdir).string() + "' QT_QPA_PLATFORM=offscreen '" +
+                                  TARVELO_BINARY_DIR + "/tarvelo-script' " +
+                                  (frames_named ? "--frames frames " : "") + "shot.script >out.txt 2>err.txt";
+      EXPECT_EQ(std::system(command.c_str()), 0);
+      EXPECT_EQ(FileBytes(folder / "err.txt"), "");
+      std::set<std::string> expected = {"shot.script", "out.txt", "err.txt", "ag0.png"};
+      if (c.made) expected.insert(c.tmpdir);
+      if (frames_named) expected.insert("frames");
+      EXPECT_EQ(NamesIn(folder), expected);
+      if (c.made) {
+        EXPECT_TRUE(fs::is_empty(folder / c.tmpdir));
+      }
+      if (!at_root_before) {
+        EXPECT_FALSE(fs::exists(at_root)) << at_root;
+        std::error_code ignored;
+        fs::remove(at_root, ignored);  // made by this run: the next one is looked at alone
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,6 +332,7 @@ TEST_F(DriverTest, SelectChoosesInEveryKindOfList) {
 }
 
 TEST_F(DriverTest, TheFirstLineThatCannotBeCarriedOutStopsTheScript) {
+  using namespace std::string_literals;
   struct Case {
     std::string line, message;
   };
@@ -356,6 +358,11 @@ TEST_F(DriverTest, TheFirstLineThatCannotBeCarriedOutStopsTheScript) {
       {"dump forms frmTestMain", "too many arguments"},
       {"dump table RaceDate HorseName", "too many arguments"},
       {"dump frmTestMain.Label1 Caption", "too many arguments"},
+      // A NUL byte would cut the name short where the system reads it: "/" would be picked.
+      {"folder /\0x"s, "a file name cannot hold a NUL byte: \"/\\u0000x\""},
+      {"folder \"/\\u0000x\"", "a file name cannot hold a NUL byte: \"/\\u0000x\""},
+      {"shot frmTestMain a\0.png"s, "a file name cannot hold a NUL byte"},
+      {"printto a\0.pdf"s, "a file name cannot hold a NUL byte"},
   };
   for (const Case& c : cases) {
     Result r = Run("dump forms\n\n" + c.line + "\ndump forms\n");
@@ -451,7 +458,8 @@ std::filesystem::path PicturePathIn(const std::string& out) {
 
 // A copy of the driver in a folder where the desktop program keeps its frames, as both are built into
 // one folder: a run leaves those files as they were and leaves nothing behind, in that folder or in
-// the temporary folder; --frames keeps the run's frames in the folder it names, and only there.
+// the temporary folder; --frames keeps the run's frames in the folder it names, and only there, a
+// symbolic link to a folder included, without a word on standard error.
 TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
   namespace fs = std::filesystem;
   testsupport::ScopedTempDir temp;
@@ -466,12 +474,22 @@ TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
   const std::string run = "cd '" + program.string() + "' && TMPDIR='" + temporary.string() +
                           "' QT_QPA_PLATFORM=offscreen ./tarvelo-script ";
   const std::string script = " '" + (temp.Path() / "frames.script").string() + "' 2>&1";
-  for (const bool named : {false, true}) {
-    SCOPED_TRACE(named ? "--frames" : "a folder made for the run");
-    const fs::path kept = temp.Path() / "kept";
+  const fs::path kept = temp.Path() / "kept", link = temp.Path() / "link";
+  for (const fs::path& named : {fs::path(), kept, link}) {
+    SCOPED_TRACE(named.empty() ? "a folder made for the run" : "--frames " + named.string());
+    if (named == link) {
+      fs::remove_all(kept);
+      fs::create_directory(kept);
+      fs::create_symlink(kept, link);
+    }
     int status = -1;
-    const std::string out = Output(run + (named ? "--frames '" + kept.string() + "'" : "") + script, status);
+    const std::string out =
+        Output(run + (named.empty() ? "" : "--frames '" + named.string() + "'") + script, status);
     EXPECT_EQ(status, 0) << out;
+    // Nothing but the dump: standard error, which goes with it, has nothing to say.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_EQ(line.rfind("frmAg14.Picture1.", 0), 0u) << line;
     // Compared whole, so that a frame written over them is not printed.
     EXPECT_TRUE(testsupport::FileBytes(program / "GRAPTH1.bmp") == desktop_frames[0]);
     EXPECT_TRUE(testsupport::FileBytes(program / "GRAPTH2.bmp") == desktop_frames[1]);
@@ -480,10 +498,13 @@ TEST(TarveloScript, KeepsItsFramesApartFromTheDesktopProgramsBesideIt) {
     const fs::path frame = PicturePathIn(out);
     ASSERT_FALSE(frame.empty()) << out;
     EXPECT_NE(frame.parent_path(), program);
-    if (named) {
-      EXPECT_EQ(frame, kept / "GRAPTH1.bmp");
-      EXPECT_EQ(testsupport::FileBytes(frame).substr(0, 2), "BM");
-      EXPECT_TRUE(fs::exists(kept / "GRAPTH2.bmp"));
+    if (!named.empty()) {
+      EXPECT_EQ(frame, named / "GRAPTH1.bmp");
+      EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH1.bmp").substr(0, 2), "BM");
+      EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH2.bmp").substr(0, 2), "BM");
+      if (named == link) {
+        EXPECT_TRUE(fs::is_symlink(link));
+      }
     } else {
       EXPECT_EQ(frame.parent_path().parent_path(), temporary);
       EXPECT_FALSE(fs::exists(frame));
@@ -542,17 +563,22 @@ TEST(TarveloScript, FramesGoToExactlyTheFolderNamedWhateverItsBytes) {
 
 // Where the frames cannot be kept, the run still goes to its end, then says why on standard error and
 // ends with status 1: a --frames name that is no folder or cannot be made one, a folder that takes no
-// file, a full disk (a file-size limit) in the folder named or in the run's own. A frame kept there
-// from an earlier run stays whole.
+// file, a folder or a FIFO at a frame's name, a full disk (a file-size limit) in the folder named or in
+// the run's own. A frame kept there from an earlier run stays whole, and what is at a frame's name
+// stays as it was.
 TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   namespace fs = std::filesystem;
   testsupport::ScopedTempDir temp;
   const fs::path plain = temp.Path() / "plain", dangling = temp.Path() / "dangling",
                  full = temp.Path() / "full";
   const fs::path tmp = temp.Path() / "tmp";
+  const fs::path folder_at_name = temp.Path() / "folder at name", fifo_at_name = temp.Path() / "fifo at name";
   std::ofstream(plain) << "x";
   fs::create_symlink(temp.Path() / "nowhere", dangling);
   fs::create_directories(tmp);
+  fs::create_directories(folder_at_name / "GRAPTH1.bmp");
+  fs::create_directories(fifo_at_name);
+  ASSERT_EQ(::mkfifo((fifo_at_name / "GRAPTH1.bmp").c_str(), 0600), 0);
   std::ofstream(temp.Path() / "frames.script") << FrameSavingScript();
   const std::string err_file = (temp.Path() / "err.txt").string();
   const auto run = [&](const std::string& before, const std::string& frames, int& status) {
@@ -580,6 +606,10 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
       {"a device", "", "/dev/null", ": it is not a folder"},
       {"below a file", "", (plain / "frames").string(), ": it cannot be made: Not a directory"},
       {"a folder that takes no file", "", "/proc", ": cannot write /proc/GRAPTH1.bmp: "},
+      {"a folder at a frame's name", "", folder_at_name.string(),
+       ": cannot write " + (folder_at_name / "GRAPTH1.bmp").string() + ": Is a directory\n"},
+      {"a FIFO at a frame's name", "", fifo_at_name.string(),
+       ": cannot write " + (fifo_at_name / "GRAPTH1.bmp").string() + ": it is not a regular file\n"},
       {"a full disk", full_disk, full.string(),
        ": cannot write " + (full / "GRAPTH1.bmp").string() + ": File too large"},
       {"its own folder on a full disk", full_disk, "", "/GRAPTH1.bmp: File too large"},
@@ -604,6 +634,8 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   EXPECT_EQ(testsupport::FileBytes(plain), "x");
   EXPECT_TRUE(fs::is_symlink(dangling));
   EXPECT_FALSE(fs::exists(temp.Path() / "nowhere"));
+  EXPECT_TRUE(fs::is_empty(folder_at_name / "GRAPTH1.bmp"));
+  EXPECT_TRUE(fs::is_fifo(fifo_at_name / "GRAPTH1.bmp"));
 }
 
 // The environment with TMPDIR and Qt's platform set, for a program started by the test itself.
@@ -643,14 +675,39 @@ std::filesystem::path OnlyEntry(const std::filesystem::path& folder) {
                                                                    : entries->path();
 }
 
+// Whether a process ignores a signal now, as the system tells it.
+bool Ignores(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("SigIgn:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// Whether a child is still running half a second on; one that ended is left to be waited for.
+bool RunsOn(pid_t pid) {
+  for (int wait = 0; wait < 50; ++wait) {
+    siginfo_t ended{};
+    if (::waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0) return false;
+    ::usleep(10000);
+  }
+  return true;
+}
+
 // Interrupted by SIGINT, SIGTERM or SIGHUP while it waits for the script's next line, with its frames
 // saved, a run removes the folder it made for them before the signal ends it; a --frames folder, the
-// user's, stays with its frames.
+// user's, stays with its frames. Under nohup, SIGHUP ignored when the run starts stays ignored: the
+// run goes on to its end, which removes the folder.
 TEST(TarveloScript, AnInterruptedRunRemovesItsOwnFolderAndNoOther) {
   namespace fs = std::filesystem;
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  struct Interruption {
+    int signal;
+    bool under_nohup;
+  };
+  for (const auto [signal, under_nohup] :
+       {Interruption{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}}) {
     for (const bool named : {false, true}) {
-      SCOPED_TRACE(std::to_string(signal) + (named ? " --frames" : " its own folder"));
+      SCOPED_TRACE(std::to_string(signal) + (under_nohup ? " under nohup" : "") +
+                   (named ? " --frames" : " its own folder"));
       testsupport::ScopedTempDir temp;
       const fs::path tmp = temp.Path() / "tmp", kept = temp.Path() / "kept";
       fs::create_directories(tmp);
@@ -662,12 +719,13 @@ TEST(TarveloScript, AnInterruptedRunRemovesItsOwnFolderAndNoOther) {
       posix_spawn_file_actions_addclose(&actions, script[1]);
       posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
       std::vector<std::string> args = {TARVELO_BINARY_DIR "/tarvelo-script"};
+      if (under_nohup) args.insert(args.begin(), "nohup");
       if (named) args.insert(args.end(), {"--frames", kept.string()});
       args.push_back("-");
       std::vector<std::string> environment = EnvironmentWith(tmp.string());
       pid_t pid = 0;
-      ASSERT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, nullptr, Pointers(args).data(),
-                              Pointers(environment).data()),
+      ASSERT_EQ(::posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, Pointers(args).data(),
+                               Pointers(environment).data()),
                 0);
       posix_spawn_file_actions_destroy(&actions);
       ::close(script[0]);
@@ -676,10 +734,20 @@ TEST(TarveloScript, AnInterruptedRunRemovesItsOwnFolderAndNoOther) {
       const fs::path folder = named ? kept : fs::path();
       EXPECT_TRUE(Appears([&] { return (named ? kept : OnlyEntry(tmp)) / "GRAPTH2.bmp"; }));
       ::kill(pid, signal);
+      if (under_nohup) {
+        // The run goes on, and ends when its script does.
+        EXPECT_TRUE(RunsOn(pid));
+        EXPECT_TRUE(Ignores(pid, signal));
+        ::close(script[1]);
+      }
       int status = 0;
       ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-      ::close(script[1]);
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+      if (!under_nohup) ::close(script[1]);
+      if (under_nohup) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+      }
       EXPECT_TRUE(fs::is_empty(tmp));
       if (named) {
         EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH1.bmp").substr(0, 2), "BM");

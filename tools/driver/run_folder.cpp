@@ -1,13 +1,18 @@
 #include "tools/driver/run_folder.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include "model/text.h"
 
 namespace driver {
 
@@ -51,7 +56,17 @@ void RemoveOnSignal(sigset_t signals, const std::filesystem::path& folder) {
   ::_exit(128 + signal);  // a signal whose default action does not end the program
 }
 
+// Whether the name's bytes read as text give the name back.
+bool ReadsAsText(const std::string& name) {
+  return model::ToUtf8(model::FromUtf8(name)) == name;
+}
+
 }  // namespace
+
+bool RuntimeFolderUnnamed() {
+  const char* named = std::getenv("XDG_RUNTIME_DIR");
+  return named == nullptr || *named == '\0';
+}
 
 RunFolder::RunFolder() {
   // Taken from every thread before the folder exists, so that no signal finds it without its remover.
@@ -76,7 +91,25 @@ RunFolder::RunFolder() {
   }
 }
 
+bool RunFolder::MakeRuntimeFolder() {
+  if (path_.empty()) return false;
+  const std::filesystem::path runtime = path_ / "runtime";
+  if (::mkdir(runtime.c_str(), 0700) != 0) return false;
+  std::error_code unknown;
+  std::string name = std::filesystem::absolute(runtime, unknown).native();
+  if (unknown) return false;
+  if (!ReadsAsText(name)) {
+    // Reached through the open folder, by a name of plain digits; the last part is the folder itself,
+    // not a link, as a runtime folder must be.
+    opened_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened_ < 0) return false;
+    name = "/proc/self/fd/" + std::to_string(opened_) + "/runtime";
+  }
+  return ::setenv("XDG_RUNTIME_DIR", name.c_str(), 1) == 0;
+}
+
 RunFolder::~RunFolder() {
+  if (opened_ >= 0) ::close(opened_);
   if (!path_.empty()) RemoveFolder(path_);
 }
 

@@ -106,6 +106,13 @@ double NumberArgument(const std::string& word, const char* what) {
   return value;
 }
 
+// A file or folder name from the script, refused when it holds a NUL byte: the system would take the
+// bytes before it for the whole name, and act on another file.
+void RefuseNameWithNul(const std::string& name) {
+  if (name.find('\0') != std::string::npos)
+    throw ScriptError("a file name cannot hold a NUL byte: " + JsonString(model::FromUtf8(name)));
+}
+
 // Words left over after a command's arguments make the line one that cannot be carried out.
 void NoMoreArguments(const std::string& rest) {
   if (!rest.empty()) throw ScriptError("too many arguments: \"" + rest + "\"");
@@ -222,6 +229,7 @@ class Runner {
     // UTF-8 can be named; quoted, it is text, as every quoted argument.
     const std::filesystem::path path =
         rest.front() == '"' ? ui::PathOfText(TextArgument(rest)) : std::filesystem::path(rest);
+    RefuseNameWithNul(path.native());
     for (ui::Form* form : app_.LoadedForms()) {
       for (ui::Control* c : form->Controls()) {
         ui::FolderPicker* folders = c->AsFolderPicker();
@@ -340,6 +348,7 @@ class Runner {
     std::string form = NextWord(rest), png = NextWord(rest);
     NoMoreArguments(rest);
     if (form.empty() || png.empty()) throw ScriptError("shot needs FORM and FILE.png");
+    RefuseNameWithNul(png);
     if (!hooks_.shot) throw ScriptError("shot needs the desktop frontend, which this build does not provide");
     std::string failure = hooks_.shot(app_, form, png);
     if (!failure.empty()) throw ScriptError(failure);
@@ -349,6 +358,7 @@ class Runner {
     std::string pdf = NextWord(rest);
     NoMoreArguments(rest);
     if (pdf.empty()) throw ScriptError("printto needs FILE.pdf");
+    RefuseNameWithNul(pdf);
     if (!hooks_.print_to)
       throw ScriptError("printto needs the desktop frontend, which this build does not provide");
     std::string failure = hooks_.print_to(app_, pdf);
