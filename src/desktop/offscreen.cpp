@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,6 @@
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/printing.h"
-#include "model/text.h"
 #include "ui/frame_file.h"
 
 namespace desktop {
@@ -43,13 +43,6 @@ void EnsureApplication() {
   // Lives until the process ends; the driver never tears Qt down.
   static QApplication* application = new QApplication(argc, argv);
   ConfigureApplication(*application);
-}
-
-// The collector tells a document it could not write only in the program's box, whose last line gives
-// the reason.
-std::string ReasonInBox(const ui::Text& box) {
-  const size_t reason = box.rfind(u"\n理由：");
-  return model::ToUtf8(reason == ui::Text::npos ? box : box.substr(reason + 4));
 }
 
 }  // namespace
@@ -94,10 +87,8 @@ std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFail
   auto collector = std::make_shared<PdfCollector>(desktop, file);
   desktop.printer.SetSink(
       [&desktop, collector, pdf_path, failed = std::move(failed)](const ui::PrintedDocument& doc) {
-        const size_t told = desktop.Messages().size();
-        collector->Add(doc);
-        if (failed && desktop.Messages().size() > told)
-          failed("cannot write " + pdf_path + ": " + ReasonInBox(desktop.Messages().back().text));
+        const QString reason = collector->Add(doc);
+        if (failed && !reason.isEmpty()) failed("cannot write " + pdf_path + ": " + reason.toStdString());
       });
   return {};
 }

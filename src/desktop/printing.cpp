@@ -333,10 +333,11 @@ QString DesktopPrinting::PrintOnDefaultPrinter(const ui::PrintedDocument& doc, Q
   return {};
 }
 
-void PdfCollector::Add(const ui::PrintedDocument& doc) {
+QString PdfCollector::Add(const ui::PrintedDocument& doc) {
   docs_.push_back(doc);
   QString reason = WritePdf(path_, docs_);
   if (!reason.isEmpty()) ReportPrintFailure(desktop_, QStringLiteral("ファイル"), PathText(path_), reason);
+  return reason;
 }
 
 }  // namespace desktop

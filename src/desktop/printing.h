@@ -87,7 +87,9 @@ class PdfCollector {
  public:
   PdfCollector(ui::Desktop& desktop, std::filesystem::path path)
       : desktop_(desktop), path_(std::move(path)) {}
-  void Add(const ui::PrintedDocument& doc);
+  // Writes the file anew with doc added; a failure is told in the program's box. Empty on success, else
+  // the reason it failed.
+  QString Add(const ui::PrintedDocument& doc);
 
  private:
   ui::Desktop& desktop_;
