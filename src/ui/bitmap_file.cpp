@@ -307,12 +307,12 @@ std::optional<PictureImage> PictureOfBitmap(std::string_view bytes, double width
 }
 
 bool BitmapFilePictureStore::Save(const std::filesystem::path& path, const PictureImage& image) {
-  // The same picture saved again at the same path has the same bytes: only the file is written anew.
+  // The same picture saved again at the same path has the same bytes, which need no encoding again.
   if (auto it = saved_.find(path); it != saved_.end() && it->second.image == image)
-    return WriteFrameFile(path, it->second.bytes);
+    return files_.Write(path, it->second.bytes);
   std::string bytes = BitmapOf(image);
   if (bytes.empty()) return false;
-  if (!WriteFrameFile(path, bytes)) return false;
+  if (!files_.Write(path, bytes)) return false;
   saved_[path] = Saved{std::move(bytes), image};
   return true;
 }
