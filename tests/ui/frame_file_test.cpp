@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -189,6 +190,34 @@ TEST_F(FrameFileTest, AWriteCutShortLeavesNothingNewBehind) {
       EXPECT_EQ(errno, EFBIG);
     }
     EXPECT_EQ(Listing(folder_.Path()), before);
+  }
+}
+
+// The file written beside the target is made afresh, never taken over: a file already at its name
+// (left by an earlier process with the same id, or put there by someone else) that is longer than the
+// new bytes, a second name of another file, or a symbolic link, neither ends up in the target nor is
+// written through; each stays as it was.
+TEST_F(FrameFileTest, AFileAlreadyAtTheNameBesideIsNeverWrittenOver) {
+  const fs::path beside = folder_.Path() / (".GRAPTH1.bmp.new-" + std::to_string(::getpid()) + "-0");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a longer file",
+       [&] { WriteBytes(beside, "a file left by an earlier process, longer than the frame"); }},
+      {"a second name of another file", [&] { fs::create_hard_link(target_, beside); }},
+      {"a symbolic link to another file", [&] { fs::create_symlink(target_, beside); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(beside);
+    WriteBytes(path_, "the earlier frame");
+    WriteBytes(target_, "someone's file, longer than the frame");
+    c.make();
+    auto expected = Listing(folder_.Path());
+    expected[path_.filename().string()] = std::tuple("frame", uintmax_t{1});
+    ASSERT_TRUE(WriteFrameFile(path_, "frame"));
+    EXPECT_EQ(Listing(folder_.Path()), expected);
   }
 }
 
