@@ -279,8 +279,7 @@ bool FrameFileWriter::Write(const std::filesystem::path& path, std::string_view 
   }
   const int error = WriteWholeFile(path, bytes, LinkAtName::kReplace, &file);
   if (error != 0) {
-    // Whatever is at the path now is no file this writer vouches for.
-    if (last != written_.end()) written_.erase(last);
+    // What was at the path is there as it was, and so is what this writer knows of it.
     errno = error;
     return false;
   }
