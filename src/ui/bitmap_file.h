@@ -43,11 +43,8 @@ class BitmapFilePictureStore : public PictureStore {
   std::optional<PictureImage> Load(const std::filesystem::path& path, double width, double height) override;
 
  private:
-  struct Saved {
-    std::string bytes;
-    PictureImage image;
-  };
-  std::map<std::filesystem::path, Saved> saved_;
+  // The picture last saved at each path, whose bytes files_ holds.
+  std::map<std::filesystem::path, PictureImage> saved_;
   FrameFileWriter files_;
   std::string read_;  // the last file read, its room kept for the next
 };

@@ -270,7 +270,9 @@ bool FrameFileWriter::Write(const std::filesystem::path& path, std::string_view 
   const auto last = written_.find(path);
   struct stat file {};
   if (last != written_.end()) {
-    if (last->second.bytes == bytes && IsStillAsWritten(path, last->second.file)) return true;
+    const std::string& before = last->second.bytes;
+    const bool same = bytes.size() == before.size() && (bytes.data() == before.data() || bytes == before);
+    if (same && IsStillAsWritten(path, last->second.file)) return true;
   } else if (HoldsExactly(path, bytes, read_, file)) {
     // A file that holds the frame already (an earlier run's) is kept as it is, and vouched for from
     // now on as if this writer had written it.
@@ -285,8 +287,13 @@ bool FrameFileWriter::Write(const std::filesystem::path& path, std::string_view 
   }
   Written& entry = last != written_.end() ? last->second : written_[path];
   entry.file = file;
-  entry.bytes.assign(bytes);
+  if (entry.bytes.data() != bytes.data()) entry.bytes.assign(bytes);
   return true;
+}
+
+const std::string* FrameFileWriter::Bytes(const std::filesystem::path& path) const {
+  const auto last = written_.find(path);
+  return last != written_.end() ? &last->second.bytes : nullptr;
 }
 
 std::string WriteFailureText(int error) {

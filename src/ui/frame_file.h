@@ -57,6 +57,9 @@ class FrameFileWriter {
   // and that held exactly these bytes, or, before this writer wrote there, a regular file holding
   // exactly these bytes (an earlier run's frame). False when it fails, errno saying why.
   bool Write(const std::filesystem::path& path, std::string_view bytes);
+  // The bytes this writer last wrote at path, or found there; nothing before. Written again, they are
+  // known to be the same without comparing them.
+  const std::string* Bytes(const std::filesystem::path& path) const;
 
  private:
   struct Written {
