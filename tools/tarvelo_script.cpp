@@ -3,6 +3,7 @@
 // command.
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -129,6 +130,9 @@ int ReportFrames(const std::filesystem::path& folder, const std::string& unusabl
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past a file-size limit then fails with EFBIG and is told as any failed write, and the run
+  // folder goes with the run.
+  std::signal(SIGXFSZ, SIG_IGN);
   int width = 1920, height = 1080;
   std::string script_name;
   std::filesystem::path frames_name;

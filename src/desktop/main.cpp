@@ -1,5 +1,6 @@
 // The desktop program: Qt's application, the frontend and the program's windows.
 #include <QApplication>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -11,6 +12,9 @@
 #include "shell/app.h"
 
 int main(int argc, char** argv) {
+  // A write past a file-size limit then fails with EFBIG, as on a full disk, and is told as any failed
+  // write, instead of ending the program with the race's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   const desktop::DisplayEnvironment env = desktop::ReadDisplayEnvironment();
   if (const std::string reason = desktop::NoDisplayReason(env); !reason.empty()) {
     std::cerr << "tarvelo: " << reason << '\n';

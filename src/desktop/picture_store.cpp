@@ -39,7 +39,7 @@ bool ImagePictureStore::Save(const std::filesystem::path& path, const ui::Pictur
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !bitmap.save(&buffer, "BMP")) return false;
-  return ui::WriteFrameFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return files_.Write(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 std::optional<ui::PictureImage> ImagePictureStore::Load(const std::filesystem::path& path, double width,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/frame_file.h"
 #include "ui/picture.h"
 
 namespace desktop {
@@ -16,8 +17,8 @@ std::filesystem::path ProgramFolder();
 
 class ImagePictureStore : public ui::PictureStore {
  public:
-  // Renders the picture (background, loaded pixels, drawing) and writes it as a BMP file; false when
-  // the file cannot be written.
+  // Renders the picture (background, loaded pixels, drawing) and writes it as a BMP file, unless the
+  // file this store last wrote there holds those bytes still; false when the file cannot be written.
   bool Save(const std::filesystem::path& path, const ui::PictureImage& image) override;
   // The file's pixels, at 15 twips each; nothing when no bitmap of a picture of width × height twips
   // can be read from path.
@@ -25,6 +26,7 @@ class ImagePictureStore : public ui::PictureStore {
                                        double height) override;
 
  private:
+  ui::FrameFileWriter files_;
   std::string read_;  // the last file read, its room kept for the next
 };
 

@@ -307,20 +307,23 @@ std::optional<PictureImage> PictureOfBitmap(std::string_view bytes, double width
 }
 
 bool BitmapFilePictureStore::Save(const std::filesystem::path& path, const PictureImage& image) {
-  // The same picture saved again at the same path has the same bytes: only the file is written anew.
-  if (auto it = saved_.find(path); it != saved_.end() && it->second.image == image)
-    return WriteFrameFile(path, it->second.bytes);
-  std::string bytes = BitmapOf(image);
+  // The same picture saved again at the same path has the same bytes, which need no encoding again.
+  if (auto it = saved_.find(path); it != saved_.end() && it->second == image) {
+    if (const std::string* bytes = files_.Bytes(path)) return files_.Write(path, *bytes);
+  }
+  const std::string bytes = BitmapOf(image);
   if (bytes.empty()) return false;
-  if (!WriteFrameFile(path, bytes)) return false;
-  saved_[path] = Saved{std::move(bytes), image};
+  if (!files_.Write(path, bytes)) return false;
+  saved_[path] = image;
   return true;
 }
 
 std::optional<PictureImage> BitmapFilePictureStore::Load(const std::filesystem::path& path, double width,
                                                          double height) {
   if (!ReadFrameFile(path, LargestBitmapFileOf(width, height), read_)) return std::nullopt;
-  if (auto it = saved_.find(path); it != saved_.end() && it->second.bytes == read_) return it->second.image;
+  if (auto it = saved_.find(path); it != saved_.end()) {
+    if (const std::string* bytes = files_.Bytes(path); bytes != nullptr && *bytes == read_) return it->second;
+  }
   return PictureOfBitmap(read_, width, height);
 }
 

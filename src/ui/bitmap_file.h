@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/frame_file.h"
 #include "ui/picture.h"
 
 namespace ui {
@@ -33,7 +34,8 @@ Raster RasterOf(const PictureImage& image);
 
 // Saves pictures as bitmap files at their paths and loads them back, through the one place that opens
 // frame files. A file this store wrote and that still holds the same bytes loads as the drawing that was
-// saved; any other bitmap loads as pixels.
+// saved; any other bitmap loads as pixels. A picture saved again as the bytes its file still holds
+// leaves the file as it is.
 class BitmapFilePictureStore : public PictureStore {
  public:
   // False when the file cannot be written, errno saying why.
@@ -41,11 +43,9 @@ class BitmapFilePictureStore : public PictureStore {
   std::optional<PictureImage> Load(const std::filesystem::path& path, double width, double height) override;
 
  private:
-  struct Saved {
-    std::string bytes;
-    PictureImage image;
-  };
-  std::map<std::filesystem::path, Saved> saved_;
+  // The picture last saved at each path, whose bytes files_ holds.
+  std::map<std::filesystem::path, PictureImage> saved_;
+  FrameFileWriter files_;
   std::string read_;  // the last file read, its room kept for the next
 };
 

@@ -54,12 +54,12 @@ std::optional<struct stat> StatusAt(const std::filesystem::path& path) {
   return status;
 }
 
-// The size of the open file when it is a regular one: the check on the file itself, whatever sits at
-// the path by now.
-std::optional<uint64_t> RegularFileSize(int fd) {
+// The status of the open file when it is a regular one: the check on the file itself, whatever sits
+// at the path by now.
+std::optional<struct stat> RegularFileStatus(int fd) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return static_cast<uint64_t>(status.st_size);
+  return status;
 }
 
 // The rest of an open file into `into`, read until its end; false when it turns out longer than
@@ -114,15 +114,22 @@ void KeepPermissions(int fd, const struct stat& replaced) {
   static_cast<void>(::fchmod(fd, replaced.st_mode & 07777));
 }
 
+// Writes all of bytes to an open file and closes it; `written`, when given, gets the file's status once
+// the bytes are all in it. False on an error (errno says which).
+bool WriteAndClose(OpenFile& out, std::string_view bytes, struct stat* written) {
+  return WriteAll(out.Fd(), bytes) && (written == nullptr || ::fstat(out.Fd(), written) == 0) && out.Close();
+}
+
 // Writes the bytes as a new file beside path and renames it over whatever is at path once whole;
 // `replaced`, when given, is the regular file there, whose permissions the new file takes. On a failure
 // the new file is removed and path is left as it was. 0 on success, else the error.
-int ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, const struct stat* replaced) {
+int ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, const struct stat* replaced,
+                 struct stat* written) {
   FileBeside beside = NewFileBeside(path);
   if (beside.fd < 0) return beside.error;
   OpenFile out(beside.fd);
   if (replaced != nullptr) KeepPermissions(out.Fd(), *replaced);
-  if (WriteAll(out.Fd(), bytes) && out.Close() && ::rename(beside.name.c_str(), path.c_str()) == 0) return 0;
+  if (WriteAndClose(out, bytes, written) && ::rename(beside.name.c_str(), path.c_str()) == 0) return 0;
   const int error = errno;
   ::unlink(beside.name.c_str());
   return error;
@@ -131,13 +138,13 @@ int ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, cons
 // The regular file at path replaced by a whole new one, when the writer may write it: opened for
 // writing (without following a link, non-blocking, never emptied) only to ask that of the file itself.
 // ELOOP when a link has been put at path since it was looked at; EINVAL for anything not a regular file.
-int ReplaceRegularFile(const std::filesystem::path& path, std::string_view bytes) {
+int ReplaceRegularFile(const std::filesystem::path& path, std::string_view bytes, struct stat* written) {
   OpenFile existing(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (existing.Fd() < 0) return errno;
   struct stat status {};
   if (::fstat(existing.Fd(), &status) != 0) return errno;
   if (!S_ISREG(status.st_mode)) return EINVAL;
-  return ReplaceWhole(path, bytes, &status);
+  return ReplaceWhole(path, bytes, &status, written);
 }
 
 // Whether path still names the file of the given status, and not one put in its place since.
@@ -148,14 +155,71 @@ bool NamesFile(const std::filesystem::path& path, const struct stat& file) {
 
 // Writes over what lstat found at path, as WriteWholeFile says.
 int WriteOver(const std::filesystem::path& path, const struct stat& at, std::string_view bytes,
-              LinkAtName links) {
-  if (S_ISLNK(at.st_mode)) return links == LinkAtName::kReplace ? ReplaceWhole(path, bytes, nullptr) : ELOOP;
+              LinkAtName links, struct stat* written) {
+  if (S_ISLNK(at.st_mode))
+    return links == LinkAtName::kReplace ? ReplaceWhole(path, bytes, nullptr, written) : ELOOP;
   if (S_ISDIR(at.st_mode)) return EISDIR;
   if (!S_ISREG(at.st_mode)) return EINVAL;
-  const int error = ReplaceRegularFile(path, bytes);
+  const int error = ReplaceRegularFile(path, bytes, written);
   // A link put at the path since it was looked at is treated as any link.
-  if (error == ELOOP) return links == LinkAtName::kReplace ? ReplaceWhole(path, bytes, nullptr) : ELOOP;
+  if (error == ELOOP)
+    return links == LinkAtName::kReplace ? ReplaceWhole(path, bytes, nullptr, written) : ELOOP;
   return error;
+}
+
+// Makes a new regular file at path holding bytes, as CreateWholeFile says; `written`, when given, gets
+// its status once the bytes are all in it.
+int CreateWhole(const std::filesystem::path& path, std::string_view bytes, struct stat* written) {
+  // Non-blocking and without following a link, as any open here.
+  OpenFile out(::open(path.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (out.Fd() < 0) return errno;
+  struct stat made {};
+  if (::fstat(out.Fd(), &made) != 0) return errno;
+  if (WriteAndClose(out, bytes, written)) return 0;
+  const int error = errno;
+  if (NamesFile(path, made)) ::unlink(path.c_str());
+  return error;
+}
+
+// ReadFrameFile; `status`, when given, gets the status of the file read, taken before it was read.
+bool ReadRegularFile(const std::filesystem::path& path, uint64_t largest, std::string& into,
+                     struct stat* status) {
+  const std::optional<struct stat> at = StatusAt(path);
+  if (!at || !S_ISREG(at->st_mode) || static_cast<uint64_t>(at->st_size) > largest) return false;
+  // Without following a link, and non-blocking, so that a FIFO put at the path since it was looked at
+  // opens at once instead of waiting for a writer (and is then refused as no regular file).
+  OpenFile in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (in.Fd() < 0) return false;
+  const std::optional<struct stat> file = RegularFileStatus(in.Fd());
+  const auto size = file ? static_cast<uint64_t>(file->st_size) : 0;
+  if (!file || size > largest) return false;
+  if (status != nullptr) *status = *file;
+  try {
+    if (ReadOpenFile(in.Fd(), size, largest, into)) return true;
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  into.clear();
+  return false;
+}
+
+// Whether the regular file at path holds exactly bytes, read into `scratch`; `status` gets its status,
+// taken before it was read.
+bool HoldsExactly(const std::filesystem::path& path, std::string_view bytes, std::string& scratch,
+                  struct stat& status) {
+  const std::optional<struct stat> at = StatusAt(path);
+  if (!at || !S_ISREG(at->st_mode) || static_cast<uint64_t>(at->st_size) != bytes.size()) return false;
+  return ReadRegularFile(path, bytes.size(), scratch, &status) && scratch == bytes;
+}
+
+// Whether the file at path is the one whose status was taken when it was written, as it was then: the
+// same file (device and inode), not written since (size and modification time).
+bool IsStillAsWritten(const std::filesystem::path& path, const struct stat& written) {
+  const std::optional<struct stat> now = StatusAt(path);
+  return now && S_ISREG(now->st_mode) && now->st_dev == written.st_dev && now->st_ino == written.st_ino &&
+         now->st_size == written.st_size && now->st_mtim.tv_sec == written.st_mtim.tv_sec &&
+         now->st_mtim.tv_nsec == written.st_mtim.tv_nsec;
 }
 
 }  // namespace
@@ -171,16 +235,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 int CreateWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-  // Non-blocking and without following a link, as any open here.
-  OpenFile out(::open(path.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  if (out.Fd() < 0) return errno;
-  struct stat made {};
-  if (::fstat(out.Fd(), &made) != 0) return errno;
-  if (WriteAll(out.Fd(), bytes) && out.Close()) return 0;
-  const int error = errno;
-  if (NamesFile(path, made)) ::unlink(path.c_str());
-  return error;
+  return CreateWhole(path, bytes, nullptr);
 }
 
 uint64_t LargestBitmapFileOf(double width, double height) {
@@ -188,40 +243,57 @@ uint64_t LargestBitmapFileOf(double width, double height) {
 }
 
 bool ReadFrameFile(const std::filesystem::path& path, uint64_t largest, std::string& into) {
-  const std::optional<struct stat> at = StatusAt(path);
-  if (!at || !S_ISREG(at->st_mode) || static_cast<uint64_t>(at->st_size) > largest) return false;
-  // Without following a link, and non-blocking, so that a FIFO put at the path since it was looked at
-  // opens at once instead of waiting for a writer (and is then refused as no regular file).
-  OpenFile in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (in.Fd() < 0) return false;
-  const std::optional<uint64_t> size = RegularFileSize(in.Fd());
-  if (!size || *size > largest) return false;
-  try {
-    if (ReadOpenFile(in.Fd(), *size, largest, into)) return true;
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  }
-  into.clear();
-  return false;
+  return ReadRegularFile(path, largest, into, nullptr);
 }
 
-int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links) {
+int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links,
+                   struct stat* written) {
   std::optional<struct stat> at = StatusAt(path);
   if (!at) {
     if (errno != ENOENT) return errno;
-    const int error = CreateWholeFile(path, bytes);
+    const int error = CreateWhole(path, bytes, written);
     // Something put at the path since it was looked at is written over as anything there is.
     if (error != EEXIST) return error;
     at = StatusAt(path);
     if (!at) return errno;
   }
-  return WriteOver(path, *at, bytes, links);
+  return WriteOver(path, *at, bytes, links, written);
 }
 
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes) {
   const int error = WriteWholeFile(path, bytes, LinkAtName::kReplace);
   errno = error;
   return error == 0;
+}
+
+bool FrameFileWriter::Write(const std::filesystem::path& path, std::string_view bytes) {
+  const auto last = written_.find(path);
+  struct stat file {};
+  if (last != written_.end()) {
+    const std::string& before = last->second.bytes;
+    const bool same = bytes.size() == before.size() && (bytes.data() == before.data() || bytes == before);
+    if (same && IsStillAsWritten(path, last->second.file)) return true;
+  } else if (HoldsExactly(path, bytes, read_, file)) {
+    // A file that holds the frame already (an earlier run's) is kept as it is, and vouched for from
+    // now on as if this writer had written it.
+    written_[path] = Written{file, std::string(bytes)};
+    return true;
+  }
+  const int error = WriteWholeFile(path, bytes, LinkAtName::kReplace, &file);
+  if (error != 0) {
+    // What was at the path is there as it was, and so is what this writer knows of it.
+    errno = error;
+    return false;
+  }
+  Written& entry = last != written_.end() ? last->second : written_[path];
+  entry.file = file;
+  if (entry.bytes.data() != bytes.data()) entry.bytes.assign(bytes);
+  return true;
+}
+
+const std::string* FrameFileWriter::Bytes(const std::filesystem::path& path) const {
+  const auto last = written_.find(path);
+  return last != written_.end() ? &last->second.bytes : nullptr;
 }
 
 std::string WriteFailureText(int error) {

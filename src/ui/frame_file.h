@@ -6,8 +6,11 @@
 // a file longer than any bitmap of the picture is refused unread. Printouts, the script driver's
 // printto file and its window pictures are written the same way.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,11 +37,38 @@ enum class LinkAtName { kReplace, kRefuse };
 // - a folder: EISDIR; anything else (a FIFO, a device): EINVAL; neither is ever opened.
 // A write that fails (a full disk, a file-size limit) leaves whatever was at path exactly as it was,
 // and no file of its own behind. 0 on success, else the error.
-int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links);
+// `written`, when given, gets the status of the file written, taken once its bytes were all written.
+int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links,
+                   struct stat* written = nullptr);
 
 // Writes a frame file: WriteWholeFile with a link at the name replaced. False when it fails, errno
 // saying why.
 bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The frame files one store has written, so that a frame saved again with the bytes its file holds
+// is not written again: each save of the graph window's frames would otherwise write a whole new file
+// beside each and rename it, which the file system may make wait for the disk. The file at a frame's
+// name is taken to hold what was written only while it is the very file written (same device and
+// inode) and nothing has written it since (same size and modification time). Anything else there is
+// written anew, as WriteFrameFile writes: a file changed, replaced or removed by anyone, a link.
+class FrameFileWriter {
+ public:
+  // WriteFrameFile(path, bytes), unless the file at path is still the one this writer last wrote there
+  // and that held exactly these bytes, or, before this writer wrote there, a regular file holding
+  // exactly these bytes (an earlier run's frame). False when it fails, errno saying why.
+  bool Write(const std::filesystem::path& path, std::string_view bytes);
+  // The bytes this writer last wrote at path, or found there; nothing before. Written again, they are
+  // known to be the same without comparing them.
+  const std::string* Bytes(const std::filesystem::path& path) const;
+
+ private:
+  struct Written {
+    struct stat file {};
+    std::string bytes;
+  };
+  std::map<std::filesystem::path, Written> written_;
+  std::string read_;  // the last file compared, its room kept for the next
+};
 
 // Why a write failed, for a message: the platform's description of the error, or what a refusal of
 // WriteWholeFile means.

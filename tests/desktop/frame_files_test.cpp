@@ -221,6 +221,52 @@ TEST_P(FrameFilesAt, ACutOrOversizedBitmapShowsTheKeptFrame) {
   }
 }
 
+// The number of the file at path, a link not followed.
+ino_t InodeAt(const fs::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The graph window loaded again (each race's graph switch) and by a program started afresh saves the
+// same frames: files still as a store left them, or holding exactly those bytes, are not written again.
+// A frame changed since is written again whole, and a symbolic link put at a frame's name is replaced,
+// what it leads to left as it was.
+TEST_P(FrameFilesAt, FramesSavedAgainAreWrittenOnlyWhereTheirFilesChanged) {
+  const fs::path program_folder = folder_.Path() / "program";
+  const fs::path frame1 = program_folder / names_[0], frame2 = program_folder / names_[1];
+  const fs::path victim = folder_.Path() / "victim";
+  std::ofstream(victim, std::ios::binary) << VictimBitmap();
+  auto app = Program(program_folder);
+  const auto reload = [](program::Program& program) {
+    if (ui::Form* graph = program.FindLoaded("frmAg14")) graph->Unload();
+    program.Form<views::frmAg14>();
+  };
+  reload(*app);
+  const std::string bytes1 = FileBytes(frame1), bytes2 = FileBytes(frame2);
+  ASSERT_EQ(bytes1.substr(0, 2), "BM");
+  const ino_t inode1 = InodeAt(frame1), inode2 = InodeAt(frame2);
+  const fs::file_time_type time1 = fs::last_write_time(frame1);
+  reload(*app);
+  auto afresh = Program(program_folder);
+  reload(*afresh);
+  EXPECT_EQ(InodeAt(frame1), inode1);
+  EXPECT_EQ(InodeAt(frame2), inode2);
+  EXPECT_EQ(fs::last_write_time(frame1), time1);
+
+  std::string changed = bytes1;
+  changed.back() = static_cast<char>(changed.back() ^ 1);
+  std::ofstream(frame1, std::ios::binary | std::ios::trunc) << changed;
+  fs::last_write_time(frame1, time1 + std::chrono::seconds(1));
+  fs::remove(frame2);
+  fs::create_symlink(victim, frame2);
+  reload(*app);
+  EXPECT_TRUE(FileBytes(frame1) == bytes1);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(frame2)));
+  EXPECT_TRUE(FileBytes(frame2) == bytes2);
+  EXPECT_EQ(FileBytes(victim), VictimBitmap());
+  EXPECT_EQ(std::distance(fs::directory_iterator(program_folder), fs::directory_iterator()), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothStores, FrameFilesAt,
                          ::testing::Values(StoreKind::kHeadless, StoreKind::kDesktop),
                          [](const ::testing::TestParamInfo<StoreKind>& info) {

@@ -1,5 +1,6 @@
 #include "desktop/start_up.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -189,6 +191,59 @@ TEST(StartUp, WithoutADisplayTheDesktopProgramSaysSoInOneLineAndExits1) {
       EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << what << ": not one line:\n" << outcome.err;
     }
   }
+}
+
+// Whether the process runs the program by now, and ignores the signal, as the system shows it in /proc.
+bool Ignores(pid_t process, const std::string& program, int signal) {
+  std::error_code error;
+  const std::string proc = "/proc/" + std::to_string(process);
+  if (std::filesystem::read_symlink(proc + "/exe", error) != std::filesystem::canonical(program, error))
+    return false;
+  std::ifstream status(proc + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigIgn:", 0) == 0)
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+  }
+  return false;
+}
+
+// The desktop program ignores the signal of a file grown past the file-size limit from its start, when
+// it was started with the signal at its default action, so that a write past the limit fails as on a
+// full disk, and is told, instead of ending the program with the race's work.
+TEST(StartUp, TheDesktopProgramIgnoresTheSignalOfAFileGrownTooLong) {
+  testsupport::ScopedTempDir runtime;
+  std::filesystem::permissions(runtime.Path(), std::filesystem::perms::owner_all);
+  const std::string program = std::string(TARVELO_BINARY_DIR) + "/tarvelo";
+  std::vector<std::string> environment = {"HOME=" + runtime.Path().string(),
+                                          "XDG_RUNTIME_DIR=" + runtime.Path().string(),
+                                          "QT_QPA_PLATFORM=offscreen"};
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    struct sigaction by_default {};
+    by_default.sa_handler = SIG_DFL;
+    ::sigaction(SIGXFSZ, &by_default, nullptr);
+    const int nothing = ::open("/dev/null", O_WRONLY);
+    ::dup2(nothing, 1);
+    ::dup2(nothing, 2);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    ::execve(program.c_str(), argv, envp.data());
+    ::_exit(127);
+  }
+  ASSERT_GT(child, 0);
+  // Looked at until the program ignores it, or for half a minute.
+  bool ignored = false;
+  int status = 0;
+  for (int wait = 0; wait < 300 && !ignored && ::waitpid(child, &status, WNOHANG) == 0; ++wait) {
+    ignored = Ignores(child, program, SIGXFSZ);
+    if (!ignored) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(ignored);
 }
 
 }  // namespace

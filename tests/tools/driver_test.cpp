@@ -563,11 +563,18 @@ TEST(TarveloScript, FramesGoToExactlyTheFolderNamedWhateverItsBytes) {
 
 // Where the frames cannot be kept, the run still goes to its end, then says why on standard error and
 // ends with status 1: a --frames name that is no folder or cannot be made one, a folder that takes no
-// file, a folder or a FIFO at a frame's name, a full disk (a file-size limit) in the folder named or in
-// the run's own. A frame kept there from an earlier run stays whole, and what is at a frame's name
-// stays as it was.
+// file, a folder or a FIFO at a frame's name, a full disk (a file-size limit, whether or not its signal
+// is ignored when the run starts) in the folder named or in the run's own. A frame kept there from an
+// earlier run stays whole, what is at a frame's name stays as it was, nothing is left beside it, and
+// the run's own folder goes.
 TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   namespace fs = std::filesystem;
+  // The signal of a file grown too long at its default action for the runs, whatever this program was
+  // started with, as a shell gives it to a program.
+  struct sigaction by_default {
+  }, was{};
+  by_default.sa_handler = SIG_DFL;
+  ::sigaction(SIGXFSZ, &by_default, &was);
   testsupport::ScopedTempDir temp;
   const fs::path plain = temp.Path() / "plain", dangling = temp.Path() / "dangling",
                  full = temp.Path() / "full";
@@ -587,15 +594,20 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
                       (temp.Path() / "frames.script").string() + "' 2>'" + err_file + "'",
                   status);
   };
-  // A whole frame in the folder that will fill, from a run with room.
+  // A whole frame in the folder that will fill, from a run with room, changed since (a pixel of another
+  // colour), so that each run below has to write it again.
   int status = -1;
   run("", full.string(), status);
   ASSERT_EQ(status, 0);
-  const std::string earlier_frame = testsupport::FileBytes(full / "GRAPTH1.bmp");
+  std::string earlier_frame = testsupport::FileBytes(full / "GRAPTH1.bmp");
   ASSERT_EQ(earlier_frame.substr(0, 2), "BM");
+  earlier_frame.back() = static_cast<char>(earlier_frame.back() ^ 1);
+  std::ofstream(full / "GRAPTH1.bmp", std::ios::binary | std::ios::trunc) << earlier_frame;
 
-  // Far below a frame's 284,054 bytes, in blocks of 512; the signal of a file grown too long ignored.
+  // Far below a frame's 284,054 bytes, in blocks of 512; the signal of a file grown too long ignored,
+  // or left to the driver.
   const std::string full_disk = "trap '' XFSZ; ulimit -f 100; ";
+  const std::string size_limit = "ulimit -f 100; ";
   struct Case {
     const char* what;
     std::string before, frames, said;
@@ -613,6 +625,9 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
       {"a full disk", full_disk, full.string(),
        ": cannot write " + (full / "GRAPTH1.bmp").string() + ": File too large"},
       {"its own folder on a full disk", full_disk, "", "/GRAPTH1.bmp: File too large"},
+      {"a file-size limit", size_limit, full.string(),
+       ": cannot write " + (full / "GRAPTH1.bmp").string() + ": File too large"},
+      {"its own folder under a file-size limit", size_limit, "", "/GRAPTH1.bmp: File too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -636,6 +651,7 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   EXPECT_FALSE(fs::exists(temp.Path() / "nowhere"));
   EXPECT_TRUE(fs::is_empty(folder_at_name / "GRAPTH1.bmp"));
   EXPECT_TRUE(fs::is_fifo(fifo_at_name / "GRAPTH1.bmp"));
+  ::sigaction(SIGXFSZ, &was, nullptr);
 }
 
 // The environment with TMPDIR and Qt's platform set, for a program started by the test itself.

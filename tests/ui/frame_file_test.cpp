@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -192,6 +194,34 @@ TEST_F(FrameFileTest, AWriteCutShortLeavesNothingNewBehind) {
   }
 }
 
+// The file written beside the target is made afresh, never taken over: a file already at its name
+// (left by an earlier process with the same id, or put there by someone else) that is longer than the
+// new bytes, a second name of another file, or a symbolic link, neither ends up in the target nor is
+// written through; each stays as it was.
+TEST_F(FrameFileTest, AFileAlreadyAtTheNameBesideIsNeverWrittenOver) {
+  const fs::path beside = folder_.Path() / (".GRAPTH1.bmp.new-" + std::to_string(::getpid()) + "-0");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a longer file",
+       [&] { WriteBytes(beside, "a file left by an earlier process, longer than the frame"); }},
+      {"a second name of another file", [&] { fs::create_hard_link(target_, beside); }},
+      {"a symbolic link to another file", [&] { fs::create_symlink(target_, beside); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(beside);
+    WriteBytes(path_, "the earlier frame");
+    WriteBytes(target_, "someone's file, longer than the frame");
+    c.make();
+    auto expected = Listing(folder_.Path());
+    expected[path_.filename().string()] = std::tuple("frame", uintmax_t{1});
+    ASSERT_TRUE(WriteFrameFile(path_, "frame"));
+    EXPECT_EQ(Listing(folder_.Path()), expected);
+  }
+}
+
 // A frame file that is there is replaced only by a whole one: a write that fails, whether nothing or
 // part of the new frame was written, leaves the earlier frame exactly as it was, still a bitmap that
 // reads as it did.
@@ -208,6 +238,136 @@ TEST_F(FrameFileTest, AFileThatIsThereStaysWholeWhenItsReplacementFails) {
     EXPECT_TRUE(FileBytes(path_) == old_frame);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
     EXPECT_TRUE(DecodeBitmap(FileBytes(path_)).has_value());
+  }
+}
+
+// The status of what is at path, a link not followed; nothing when there is nothing.
+std::optional<struct stat> StatusAt(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+// The file's modification time a second later, as a write at another moment leaves it, however coarse
+// the clock the file system stamps it with.
+void ModifiedLater(const fs::path& path) {
+  fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+}
+
+// What a writer finds at a frame's name when it saves the frame again, and whether it writes the file
+// anew (a new file renamed over the name): only when the file there is not the one it wrote, or not as
+// it wrote it, or the bytes differ. It writes no link through, and leaves nothing beside the frame.
+TEST_F(FrameFileTest, AFrameIsWrittenAgainOnlyWhenItsFileIsNotAsTheWriterLeftIt) {
+  const std::string frame = "the frame's bytes";
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::string saved;
+    bool written_again;
+  } cases[] = {
+      {"nothing changed", [] {}, frame, false},
+      {"other bytes saved", [] {}, "the next frame", true},
+      {"the same length written over",
+       [&] {
+         WriteBytes(path_, "THE FRAME'S BYTES");
+         ModifiedLater(path_);
+       },
+       frame, true},
+      {"a byte more, its time put back",
+       [&] {
+         const fs::file_time_type time = fs::last_write_time(path_);
+         std::ofstream(path_, std::ios::binary | std::ios::app) << "x";
+         fs::last_write_time(path_, time);
+       },
+       frame, true},
+      {"only its time changed", [&] { ModifiedLater(path_); }, frame, true},
+      {"replaced by a copy of it with its time",
+       [&] {
+         WriteBytes(folder_.Path() / "copy", frame);
+         fs::last_write_time(folder_.Path() / "copy", fs::last_write_time(path_));
+         fs::rename(folder_.Path() / "copy", path_);
+       },
+       frame, true},
+      {"removed", [&] { fs::remove(path_); }, frame, true},
+      {"a symbolic link put in its place",
+       [&] {
+         fs::remove(path_);
+         fs::create_symlink(target_, path_);
+       },
+       frame, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    FrameFileWriter writer;
+    ASSERT_TRUE(writer.Write(path_, frame));
+    WriteBytes(target_, "someone's file");
+    c.change();
+    const std::optional<struct stat> before = StatusAt(path_);
+    ASSERT_TRUE(writer.Write(path_, c.saved));
+    const std::optional<struct stat> after = StatusAt(path_);
+    ASSERT_TRUE(after && S_ISREG(after->st_mode));
+    EXPECT_EQ(FileBytes(path_), c.saved);
+    const bool written_again = !before || !S_ISREG(before->st_mode) || before->st_ino != after->st_ino;
+    EXPECT_EQ(written_again, c.written_again);
+    if (!c.written_again) {
+      EXPECT_EQ(after->st_mtim.tv_sec, before->st_mtim.tv_sec);
+      EXPECT_EQ(after->st_mtim.tv_nsec, before->st_mtim.tv_nsec);
+    }
+    EXPECT_EQ(FileBytes(target_), "someone's file");
+    EXPECT_EQ(after->st_nlink, 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 2);
+  }
+}
+
+// A writer's first save at a name keeps a regular file there that holds exactly the frame's bytes (an
+// earlier run's frame), writing nothing; anything else there is written anew, a link never through.
+// A save that fails leaves the file there whole and nothing beside it, and the next save writes it.
+TEST_F(FrameFileTest, AWritersFirstSaveKeepsOnlyAFileThatHoldsTheFrameExactly) {
+  const std::string frame = "the frame's bytes";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool written;
+  } cases[] = {
+      {"the frame's bytes", [&] { WriteBytes(path_, frame); }, false},
+      {"other bytes of the same length", [&] { WriteBytes(path_, "THE FRAME'S BYTES"); }, true},
+      {"the frame's bytes and one more", [&] { WriteBytes(path_, frame + "x"); }, true},
+      {"the frame's bytes but one", [&] { WriteBytes(path_, frame.substr(1)); }, true},
+      {"a symbolic link to the frame's bytes",
+       [&] {
+         WriteBytes(target_, frame);
+         fs::create_symlink(target_, path_);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    fs::remove(target_);
+    c.make();
+    const std::optional<struct stat> before = StatusAt(path_);
+    const std::string target_bytes = fs::exists(target_) ? FileBytes(target_) : "";
+    FrameFileWriter writer;
+    ASSERT_TRUE(writer.Write(path_, frame));
+    const std::optional<struct stat> after = StatusAt(path_);
+    ASSERT_TRUE(after && S_ISREG(after->st_mode));
+    EXPECT_EQ(FileBytes(path_), frame);
+    EXPECT_EQ(before->st_ino != after->st_ino, c.written);
+    if (!target_bytes.empty()) {
+      EXPECT_EQ(FileBytes(target_), target_bytes);
+    }
+    {
+      testsupport::ScopedFileSizeLimit limit(4);
+      EXPECT_FALSE(writer.Write(path_, "the next frame"));
+      EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(FileBytes(path_), frame);
+    EXPECT_EQ(StatusAt(path_)->st_ino, after->st_ino);
+    ASSERT_TRUE(writer.Write(path_, "the next frame"));
+    EXPECT_EQ(FileBytes(path_), "the next frame");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()),
+              target_bytes.empty() ? 1 : 2);
   }
 }
 
