@@ -78,7 +78,7 @@ host_mirror() {
   for uri in "${uris[@]}"; do
     if [[ $uri == mirror+file:* ]]; then
       file=${uri#mirror+file:}
-      uri=$(awk '!/^[ \t]*(#|$)/ { print $1; exit }' "/${file##/}" 2>/dev/null) || continue
+      uri=$(awk '!/^[ \t]*(#|$)/ { print $1; exit }' "${file#//}" 2>/dev/null) || continue
     fi
     if [[ $uri =~ ^(https?|file): ]]; then
       echo "$uri"
