@@ -20,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -362,9 +363,23 @@ int WriteWholeMeetingScripts(const fs::path& sample, const fs::path& dir) {
   return 0;
 }
 
+// Google Benchmark before 1.8 takes --benchmark_min_time as a bare number of seconds, and refuses the
+// form later ones ask for, with its unit ("0.01s"): that form is handed to it bare.
+void BareMinTimeForOldBenchmark(int argc, char** argv) {
+  if constexpr (TARVELO_BENCHMARK_BARE_MIN_TIME) {
+    constexpr std::string_view kMinTime = "--benchmark_min_time=";
+    for (int i = 1; i < argc; ++i) {
+      const std::string_view arg = argv[i];
+      if (arg.starts_with(kMinTime) && arg.size() > kMinTime.size() + 1 && arg.ends_with('s'))
+        argv[i][arg.size() - 1] = '\0';
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  BareMinTimeForOldBenchmark(argc, argv);
   benchmark::Initialize(&argc, argv);
 
   const fs::path sample = fs::path(TARVELO_SOURCE_DIR) / "sample";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks of the road and of the whole meeting analysed after it; arguments go
-# to Google Benchmark (for example --benchmark_filter=road or --benchmark_min_time=0.01).
+# to Google Benchmark (for example --benchmark_filter=road or --benchmark_min_time=0.01s).
 #
 # bench.sh --desktop [ROUNDS] [MEETING_FOLDER]: times the same user actions through the desktop
 # frontend, windows refreshed and painted, on a virtual X server (Xvfb).

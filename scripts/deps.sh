@@ -16,7 +16,10 @@
 #            libclang-rt-dev, which names the runtime of the release's own clang (14 on Debian 12,
 #            19 on Debian 13), as clang and llvm name its compiler and tools
 #   xvfb     a virtual X server, for timing the desktop program's windows without a display
+#   fresh    debootstrap, for making fresh Debian roots (scripts/fresh-debian.sh)
 # COMMAND is what to tell a user who is not root to run again with sudo.
+# While another apt or dpkg holds the package system (a fresh desktop runs its unattended upgrades just
+# after its first start), each step waits for it, up to five minutes, saying once what it waits for.
 set -euo pipefail
 
 declare -A packages=(
@@ -26,6 +29,7 @@ declare -A packages=(
   [lint]="clang-tidy"
   [fuzz]="clang libclang-rt-dev llvm cmake ninja-build libgtest-dev libgmock-dev"
   [xvfb]="xvfb xauth fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk"
+  [fresh]="debootstrap"
 )
 declare -A why=(
   [build]="to build the program and its tests"
@@ -34,6 +38,7 @@ declare -A why=(
   [lint]="to check the names in the code (clang-tidy)"
   [fuzz]="for the fuzz targets (clang, libFuzzer, llvm-symbolizer)"
   [xvfb]="to time the desktop windows on a virtual X server (Xvfb)"
+  [fresh]="to make fresh Debian roots (debootstrap)"
 )
 
 command_hint="the same command"
@@ -70,19 +75,62 @@ fi
 
 log=${TMPDIR:-/tmp}/tarvelo-apt.log
 : >"$log"
-run_step() {  # run_step MESSAGE COMMAND...
+
+# apt and dpkg hold their locks with fcntl. held_lock FILE... names the first of the files another
+# process holds a lock on, from /proc/locks, as "process PID (NAME) holds FILE"; nothing when none is
+# held. A file is matched by its inode alone: on btrfs, stat's device is not the one /proc/locks shows.
+held_lock() {
+  local file inode pid
+  for file in "$@"; do
+    inode=$(stat -c %i "$file" 2>/dev/null) || continue
+    pid=$(awk -v inode="$inode" '$2 != "->" && ($2 == "POSIX" || $2 == "OFDLCK") {
+            n = split($6, id, ":"); if (id[n] == inode) { print $5; exit } }' /proc/locks 2>/dev/null) || true
+    [[ -n $pid ]] || continue
+    if ((pid > 0)); then
+      echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) holds $file"
+    else
+      echo "a process holds $file"
+    fi
+    return
+  done
+}
+# run_step MESSAGE LOCKS COMMAND...: runs an apt step, once none of LOCKS (separated by blanks) is held,
+# waiting for them up to lock_wait seconds and saying so once.
+lock_wait=300
+run_step() {
   echo "deps: $1"
-  if ! "${@:2}" >>"$log" 2>&1; then
-    echo "deps: failed; the last lines of $log:" >&2
-    tail -n 20 "$log" >&2
-    exit 1
-  fi
+  local locks held told="" deadline=$((SECONDS + lock_wait))
+  read -r -a locks <<<"$2"
+  while :; do
+    while held=$(held_lock "${locks[@]}") && [[ -n $held ]]; do
+      if ((SECONDS >= deadline)); then
+        echo "deps: after $((lock_wait / 60)) minutes another apt or dpkg is still at work ($held);" \
+             "run this again once it has finished" >&2
+        exit 1
+      fi
+      if [[ -z $told ]]; then
+        echo "deps: another apt or dpkg is at work ($held); waiting for it, up to $((lock_wait / 60)) minutes"
+        told=1
+      fi
+      sleep 1
+    done
+    "${@:3}" >>"$log" 2>&1 && return
+    # Another apt took a lock between the wait and the step: the step failed for it, and waits again.
+    if [[ -z $(held_lock "${locks[@]}") ]] || ((SECONDS >= deadline)); then
+      break
+    fi
+  done
+  echo "deps: failed; the last lines of $log:" >&2
+  tail -n 20 "$log" >&2
+  exit 1
 }
 export DEBIAN_FRONTEND=noninteractive
-run_step "updating the package lists (apt-get update)" apt-get update -q
+# apt-get update locks the package lists; apt-get install dpkg's database and the download folder.
+run_step "updating the package lists (apt-get update)" /var/lib/apt/lists/lock apt-get update -q
+install_locks="/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock"
 for step in "${steps[@]}"; do
   group=${step%%:*} list=${step#*:}
   # shellcheck disable=SC2086
-  run_step "installing $list ${why[$group]}" \
+  run_step "installing $list ${why[$group]}" "$install_locks" \
     apt-get install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 $list
 done
