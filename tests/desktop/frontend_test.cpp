@@ -421,7 +421,7 @@ TEST_F(FrontendTest, FolderListClickPicksTheFolder) {
 }
 
 // The arrow keys only move the folder list's highlight; Return and the keypad's Enter then pick the
-// highlighted folder, as a click on it does.
+// highlighted folder, as a click on it does, once however long the key is held.
 TEST_F(FrontendTest, FolderListReturnOrEnterPicksTheHighlightedFolder) {
   for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key);
@@ -438,8 +438,14 @@ TEST_F(FrontendTest, FolderListReturnOrEnterPicksTheHighlightedFolder) {
     PressKey(Qt::Key_Down);
     ASSERT_EQ(list->currentItem()->text(), QStringLiteral("second"));
     EXPECT_EQ(form_->Dir1.ClickedEntry(), before);
+    const int clicks = form_->folder_clicks;
     PressKey(key);
     EXPECT_EQ(form_->Dir1.ClickedEntry(), temp.Path() / "second");
+    for (int i = 0; i < 3; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(list, &repeat);
+    }
+    EXPECT_EQ(form_->folder_clicks, clicks + 1);
   }
 }
 
