@@ -386,6 +386,52 @@ TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   EXPECT_EQ(form_->Combo1.ListIndex(), 0);
 }
 
+// The button that holds the focus shows it, also when the window handed it the focus as it was
+// activated: a dotted frame round its caption, or, without a caption, round the tick box or dot itself,
+// a pixel outside it on every side, the box left as it is. The mark goes with the focus.
+TEST_F(FrontendTest, AButtonHoldingTheFocusShowsItRoundItsCaptionOrItsBox) {
+  ASSERT_TRUE(Activate(&Window()));
+  form_->Option2.SetCaption(u"");
+  frontend_->Sync();
+  const struct {
+    const char* what;
+    ui::Button* button;
+  } cases[] = {{"a command button", &form_->Command2},
+               {"a tick box with a caption", &form_->Check2},
+               {"an option button with a caption", &form_->Option1},
+               {"a tick box without a caption", &form_->Check1},
+               {"an option dot without a caption", &form_->Option2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window().setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = Render();
+    WidgetOf(*c.button)->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(WidgetOf(*c.button)->hasFocus());
+    const QImage focused = Render();
+    const QRect area = AreaInPicture(*c.button);
+    auto changed = [&](const QImage& a, const QImage& b, const QRect& r) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+      return n;
+    };
+    if (!c.button->Caption().empty()) {
+      EXPECT_GT(changed(unfocused, focused, area), area.width() / 2);
+    } else {
+      const QRect box(area.left(), area.top() + (area.height() - 13) / 2, 13, 13);
+      const QRect round = box.adjusted(-1, -1, 1, 1);
+      EXPECT_EQ(changed(unfocused, focused, box), 0) << "the mark lies on the box";
+      const QRect sides[] = {{round.topLeft(), QSize(round.width(), 1)},
+                             {round.bottomLeft(), QSize(round.width(), 1)},
+                             {round.topLeft(), QSize(1, round.height())},
+                             {round.topRight(), QSize(1, round.height())}};
+      for (const QRect& side : sides) EXPECT_GE(changed(unfocused, focused, side), 5) << "a side of the box";
+    }
+    Window().setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(changed(unfocused, Render(), area.adjusted(-2, -2, 2, 2)), 0) << "the mark stayed";
+  }
+}
+
 // Taking the focus with Tab chooses nothing in a list, and the list shows the focus on its current row:
 // on a chosen row too, in the inverse of the highlight.
 TEST_F(FrontendTest, AListShowsTheFocusOnItsCurrentRowAndTabChoosesNothing) {

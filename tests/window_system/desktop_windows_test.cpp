@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <filesystem>
 #include <optional>
 
@@ -323,6 +327,47 @@ TEST_F(OnTheDisplay, NoSingleKeyOnTheActivatedMainWindowEndsTheProgram) {
   EXPECT_TRUE(WaitUntil([&] { return main->WidgetOf(end)->hasFocus(); }));
   RunTool("xdotool key ctrl+x");
   EXPECT_TRUE(WaitUntil([&] { return !app_.Running(); }));
+}
+
+// After the recommendation the main window, activated as the user would, hands the focus to the print
+// box, which has no caption: the screen shows the mark round the box on every side, the box itself
+// unchanged, until Tab moves the focus on.
+TEST_F(OnTheDisplay, TheActivatedMainWindowShowsTheFocusRoundThePrintBox) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  Do("click frmAg3.Command10\nclick frmAg3.Command11\n");
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg3"}));
+  Settled("frmAg3");
+  desktop::FormWindow* main = WindowOf("frmAg0");
+  QWidget* box = main->WidgetOf(*app_.FindLoaded("frmAg0")->FindControl("Check1"));
+  RunTool("xdotool windowactivate " + IdOf("frmAg0"));
+  ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
+  Settle(kSettling);
+  // The tick box and a pixel round it, as the screen shows them.
+  const QRect round(box->mapToGlobal(QPoint(-1, (box->height() - 13) / 2 - 1)), QSize(15, 15));
+  auto shown = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, round.x(), round.y(), round.width(), round.height())
+        .toImage();
+  };
+  const QImage focused = shown();
+  RunTool("xdotool key Tab");
+  ASSERT_TRUE(WaitUntil([&] { return !box->hasFocus(); }));
+  Settle(kSettling);
+  const QImage unfocused = shown();
+  ASSERT_EQ(focused.size(), round.size());
+  ASSERT_EQ(unfocused.size(), round.size());
+  auto changed = [&](const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(changed(QRect(1, 1, 13, 13)), 0) << "the mark lies on the box";
+  EXPECT_GE(changed(QRect(0, 0, 15, 1)), 5) << "above the box";
+  EXPECT_GE(changed(QRect(0, 14, 15, 1)), 5) << "below the box";
+  EXPECT_GE(changed(QRect(0, 0, 1, 15)), 5) << "left of the box";
+  EXPECT_GE(changed(QRect(14, 0, 1, 15)), 5) << "right of the box";
 }
 
 // Each analysis step that disables itself leaves the focus on the next step that can take it, so that
