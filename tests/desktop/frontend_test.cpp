@@ -621,9 +621,10 @@ TEST_F(FrontendTest, AWindowUnloadedInsideItsOwnEventDoesNotOutliveTheFrontend) 
   EXPECT_EQ(LiveWindows(), others);
 }
 
-// A window placed with its title bar or left edge off the screen's available area is moved just enough
-// to bring them on it; one that fits stays where it was placed.
-TEST(KeptOnScreenTest, MovesATitleBarOrLeftEdgeOffTheScreenJustEnough) {
+// A window whose frame reaches off the screen's available area is moved just enough to lie wholly on
+// it where the frame fits; one wider or taller keeps its left edge and title bar on it. One that lies
+// on it stays where it was placed.
+TEST(KeptOnScreenTest, MovesAWindowOffTheScreenJustEnough) {
   const QMargins frame(3, 22, 3, 3);  // border and caption bar
   const struct {
     const char* what;
@@ -637,7 +638,13 @@ TEST(KeptOnScreenTest, MovesATitleBarOrLeftEdgeOffTheScreenJustEnough) {
       {"left edge cut", {-30, 40, 853, 520}, {0, 0, 1024, 600}, {3, 40}},
       {"close button off the right", {500, 100, 400, 300}, {0, 0, 800, 600}, {397, 100}},
       {"wider than the screen: the left edge", {-30, 40, 853, 520}, {0, 0, 800, 600}, {3, 40}},
-      {"title bar below the bottom", {100, 700, 300, 200}, {0, 0, 800, 600}, {100, 600}},
+      {"title bar below the bottom", {100, 700, 300, 200}, {0, 0, 800, 600}, {100, 397}},
+      {"bottom under a taskbar", {83, 77, 859, 521}, {0, 0, 1024, 574}, {83, 50}},
+      {"taller than the area, its title bar on it", {100, 50, 300, 700}, {0, 0, 800, 600}, {100, 50}},
+      {"taller than the area, its title bar below the bottom",
+       {100, 700, 300, 700},
+       {0, 0, 800, 600},
+       {100, 600}},
       {"under a panel at the top", {100, 10, 300, 200}, {0, 30, 800, 570}, {100, 52}},
       {"left of a second screen's area", {1000, 100, 300, 200}, {1024, 0, 800, 600}, {1027, 100}},
   };
