@@ -513,10 +513,11 @@ void FormWindow::NoteTheWindowManagersFrame() {
 }
 
 // A screen smaller than the window frame would put part of the window off it; the window goes where the
-// user sees it whole where it can, its frame the platform's or the window manager's, whichever is wider.
+// user sees it whole where it can. Its frame is the one the window manager says it draws round it;
+// where it does not say, the platform's or the widest it has drawn, whichever is wider.
 QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
-  const QMargins frame = Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border),
-                                WindowManagersFrameOf(*this).value_or(WindowManagersFrame()));
+  const QMargins frame = WindowManagersFrameOf(*this).value_or(
+      Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame()));
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();

@@ -454,12 +454,11 @@ class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInter
   QSize Screen() const override { return GetParam().screen; }
   WindowManager Manager() const override { return GetParam().manager; }
 
-  // The window's frame lies on the screen's free area (the screen less the panels). Where the place the
-  // program gives it (the client area inside the platform's border and caption) puts its frame on the
-  // area, the window stands there; else it is moved just enough, its frame's edge within a border's
-  // width of the area's: wholly onto the area where the frame fits, its left edge and title bar onto
-  // it where the frame is wider, resp. taller. The frame is the window manager's, or the platform's
-  // where that is wider.
+  // The window's frame, as the window manager draws it, lies on the screen's free area (the screen less
+  // the panels). Where the place the program gives it (the client area inside the platform's border and
+  // caption) puts that frame on the area, the window stands there; else it is moved just enough, its
+  // frame's edge on the area's: wholly onto the area where the frame fits, its left edge and title bar
+  // onto it where the frame is wider, resp. taller.
   void ExpectOnTheScreen(const char* name) {
     SCOPED_TRACE(name);
     const ui::Form& form = *app_.FindLoaded(name);
@@ -468,11 +467,9 @@ class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInter
     const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
                        desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
     const QMargins drawn = FrameExtents(IdOf(name));
-    const QMargins frame(std::max(drawn.left(), nc.border), std::max(drawn.top(), nc.border + nc.caption),
-                         std::max(drawn.right(), nc.border), std::max(drawn.bottom(), nc.border));
     const QRect area = WorkArea();
     ASSERT_FALSE(area.isEmpty());
-    const QRect given_frame = QRect(given, size).marginsAdded(frame);
+    const QRect given_frame = QRect(given, size).marginsAdded(drawn);
     const QPoint client = ClientOrigin(IdOf(name));
     const QRect framed = QRect(client, size).marginsAdded(drawn);
     const bool fits_across = given_frame.width() <= area.width(),
@@ -493,17 +490,17 @@ class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInter
     if (given_frame.left() >= area.left() && given_frame.right() <= area.right()) {
       EXPECT_EQ(client.x(), given.x());
     } else if (given_frame.left() < area.left() || !fits_across) {
-      EXPECT_LE(framed.left(), area.left() + nc.border);
+      EXPECT_EQ(framed.left(), area.left());
     } else {
-      EXPECT_GE(framed.right(), area.right() - nc.border);
+      EXPECT_EQ(framed.right(), area.right());
     }
     const bool title_bar_on = given_frame.top() >= area.top() && given.y() <= area.bottom() + 1;
     if (given_frame.top() >= area.top() && given_frame.bottom() <= area.bottom()) {
       EXPECT_EQ(client.y(), given.y());
     } else if (given_frame.top() < area.top()) {
-      EXPECT_LE(framed.top(), area.top() + nc.border);
+      EXPECT_EQ(framed.top(), area.top());
     } else if (fits_down) {
-      EXPECT_GE(framed.bottom(), area.bottom() - nc.border);
+      EXPECT_EQ(framed.bottom(), area.bottom());
     } else if (title_bar_on) {
       EXPECT_EQ(client.y(), given.y());
     } else {
