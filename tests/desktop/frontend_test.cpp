@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/form_window.h"
@@ -1008,10 +1009,16 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
                 kind != ui::ControlKind::kShape && kind != ui::ControlKind::kLine &&
                 kind != ui::ControlKind::kPictureBox);
     QWidget* widget = window->WidgetOf(*stop);
-    const QImage focused = widget->grab().toImage();
+    // The control, and what its window shows of it and a pixel round it, where a box without a caption
+    // shows the focus.
+    auto look = [widget] {
+      return std::pair(widget->grab().toImage(),
+                       widget->parentWidget()->grab(widget->geometry().adjusted(-1, -1, 1, 1)).toImage());
+    };
+    const auto focused = look();
     PressKey(Qt::Key_Tab);
     ASSERT_FALSE(widget->hasFocus());
-    EXPECT_NE(widget->grab().toImage(), focused);
+    EXPECT_NE(look(), focused);
   } while (QApplication::focusWidget() != first && names.size() < 200);
   EXPECT_EQ(QApplication::focusWidget(), first);
   // Among them option and check buttons without a caption (the palette's, the one that arms ＮＥＸＴ and
