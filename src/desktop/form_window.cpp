@@ -174,7 +174,7 @@ std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
                  reinterpret_cast<const char*>(&ask));
   xcb_flush(connection);
   // The window manager answers at once by setting the property; a busy one is waited for briefly.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   do {
     if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -149,6 +149,19 @@ class Display : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     application_ = new QApplication(argc, argv);
     desktop::ConfigureApplication(*application_);
+    // It names its check window before it is ready for windows, and a window it is asked to map before
+    // then may stay unmapped: a window is shown until it maps one.
+    QWidget probe;
+    bool mapped = false;
+    for (int i = 0; i < 20 && !mapped; ++i) {
+      probe.show();
+      mapped = WaitUntil([&probe] { return Viewable(WindowIdOf(&probe)); }, milliseconds(500));
+      probe.hide();
+    }
+    if (!mapped) {
+      why_ = std::string(wm) + " mapped no window on the display " + display;
+      return;
+    }
     ready_ = true;
   }
 
