@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -156,6 +157,28 @@ class LabelView : public ControlView {
 
 // --- Command buttons, check boxes and option buttons
 
+// The focus mark of a tick box or option dot that has no caption beside it. It goes round the box, a
+// pixel outside it, where the button's own widget (no larger than the box) cannot draw, so it is a
+// widget of its own above the button, which takes no mouse input.
+class FocusMark : public QWidget {
+ public:
+  FocusMark(QWidget* parent, std::function<void(QPainter&, const QRect&)> draw)
+      : QWidget(parent), draw_(std::move(draw)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    draw_(p, rect());
+  }
+
+ private:
+  std::function<void(QPainter&, const QRect&)> draw_;
+};
+
 class ButtonWidget : public QAbstractButton {
  public:
   ButtonWidget(ui::Button& button, Dispatcher& dispatcher, QWidget* parent)
@@ -164,10 +187,49 @@ class ButtonWidget : public QAbstractButton {
     connect(this, &QAbstractButton::clicked, this,
             [this, &dispatcher] { dispatcher.Dispatch([this] { control_.UserClick(); }); });
   }
+  ~ButtonWidget() override { delete mark_.data(); }
+  ButtonWidget(const ButtonWidget&) = delete;
+  ButtonWidget& operator=(const ButtonWidget&) = delete;
 
   QSize sizeHint() const override { return size(); }
 
+  // Shows the mark round the box while the button holds the focus and has no caption, where the box
+  // is now.
+  void SyncFocusMark() {
+    if (!hasFocus() || !isVisible() || PushLike(control_) || !control_.Caption().empty()) {
+      if (mark_ != nullptr) mark_->hide();
+      return;
+    }
+    if (mark_ == nullptr)
+      mark_ = new FocusMark(parentWidget(), [this](QPainter& p, const QRect& r) { DrawFocus(p, r); });
+    const QRect round = IndicatorRect().adjusted(-1, -1, 1, 1).translated(pos());
+    if (mark_->geometry() != round) mark_->setGeometry(round);
+    mark_->raise();
+    mark_->show();
+  }
+
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QAbstractButton::focusInEvent(event);
+    SyncFocusMark();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QAbstractButton::focusOutEvent(event);
+    SyncFocusMark();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QAbstractButton::moveEvent(event);
+    SyncFocusMark();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QAbstractButton::resizeEvent(event);
+    SyncFocusMark();
+  }
+  void hideEvent(QHideEvent* event) override {
+    QAbstractButton::hideEvent(event);
+    SyncFocusMark();
+  }
+
   // Return and the keypad's Enter press a focused command button, as Space does; a check or option
   // button leaves them to its window. A held key presses once.
   void keyPressEvent(QKeyEvent* event) override {
@@ -217,25 +279,26 @@ class ButtonWidget : public QAbstractButton {
   void PaintIndicatorButton(QPainter& p, const QString& caption, bool on, bool grey) {
     p.fillRect(rect(), ToQColor(control_.BackColor()));
     bool check = control_.Kind() == ui::ControlKind::kCheckBox;
-    int size = kIndicatorSize;
     QStyleOptionButton option;
     option.initFrom(this);
-    option.rect = QRect(0, (height() - size) / 2, size, size);
+    option.rect = IndicatorRect();
     option.state |= grey ? QStyle::State_NoChange : (on ? QStyle::State_On : QStyle::State_Off);
     if (isDown()) option.state |= QStyle::State_Sunken;
     if (!control_.Enabled()) option.state &= ~QStyle::State_Enabled;
     style()->drawPrimitive(check ? QStyle::PE_IndicatorCheckBox : QStyle::PE_IndicatorRadioButton, &option,
                            &p, this);
-    if (caption.isEmpty()) {
-      // Without a caption the focus goes round the box or dot, as far as the button leaves room.
-      if (hasFocus()) DrawFocus(p, option.rect.adjusted(-1, -1, 1, 1).intersected(rect()));
-      return;
-    }
+    // Without a caption the focus mark goes round the box or dot (SyncFocusMark).
+    if (caption.isEmpty()) return;
     QRect text_box = IndicatorTextBox(rect());
     TextLook look{MapFont(control_.Font()), ToQColor(control_.ForeColor()), Qt::AlignLeft | Qt::AlignVCenter,
                   true, !control_.Enabled()};
     DrawText(p, text_box, caption, look);
     if (hasFocus()) DrawFocus(p, text_box.adjusted(-1, 0, 0, 0));
+  }
+
+  // The tick box or dot, at the left and centred in height.
+  QRect IndicatorRect() const {
+    return QRect(0, (height() - kIndicatorSize) / 2, kIndicatorSize, kIndicatorSize);
   }
 
   void DrawFocus(QPainter& p, const QRect& r) {
@@ -246,12 +309,17 @@ class ButtonWidget : public QAbstractButton {
   }
 
   ui::Button& control_;
+  QPointer<FocusMark> mark_;
 };
 
 class ButtonView : public ControlView {
  public:
   ButtonView(ui::Button& button, Dispatcher& dispatcher, QWidget* parent)
       : ControlView(button, new ButtonWidget(button, dispatcher, parent), dispatcher) {}
+
+ protected:
+  // A caption put or taken away moves the focus mark.
+  void SyncContent() override { static_cast<ButtonWidget*>(Widget())->SyncFocusMark(); }
 };
 
 // --- Text boxes

@@ -14,10 +14,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -109,7 +112,79 @@ bool ListHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t lis
   std::free(reply);
   return holds;
 }
+
+// The X11 connection where the program runs on X11; null elsewhere (the offscreen platform answers for
+// X11 too, without a connection).
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
+  return x11->connection();
+}
+
+// The frame the window manager says it draws, or will draw, round the window (_NET_FRAME_EXTENTS).
+std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_t window,
+                                       xcb_atom_t extents) {
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  std::optional<QMargins> frame;
+  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_CARDINAL &&
+      xcb_get_property_value_length(reply) == 4 * sizeof(uint32_t)) {
+    // Left, right, top, bottom.
+    const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    auto pixels = [](uint32_t n) { return static_cast<int>(std::min<uint32_t>(n, 1000)); };
+    frame = QMargins(pixels(side[0]), pixels(side[2]), pixels(side[1]), pixels(side[3]));
+  }
+  std::free(reply);
+  return frame;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_query_tree_reply_t* reply =
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+  const xcb_window_t root = reply != nullptr ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+  std::free(reply);
+  return root;
+}
 #endif
+
+// The frame an X11 window manager draws round the window, as it says; for a window not yet shown, as it
+// answers when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it
+// gets. Nothing where it does not say within a moment, and on other platforms.
+std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+  if (extents == XCB_ATOM_NONE) return std::nullopt;
+  if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
+  const xcb_window_t root = RootOf(connection, id);
+  const xcb_atom_t request = AtomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE ||
+      !ListHolds(connection, root, AtomNamed(connection, "_NET_SUPPORTED"), request))
+    return std::nullopt;
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = id;
+  ask.type = request;
+  xcb_send_event(connection, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ask));
+  xcb_flush(connection);
+  // The window manager answers at once by setting the property; a busy one is waited for briefly.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  do {
+    if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  } while (std::chrono::steady_clock::now() < end);
+  return std::nullopt;
+#else
+  (void)window;
+  return std::nullopt;
+#endif
+}
 
 // Asks an X11 window manager to leave the window off the taskbar, as an owned window has no button of
 // its own there (xfwm4 does so for a tool window by itself, icewm does not). The state is written on
@@ -117,10 +192,8 @@ bool ListHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t lis
 // the states of a hidden window, so it is written before every show. Nothing on other platforms.
 void AskForNoTaskbarButton(QWidget& window) {
 #if QT_CONFIG(xcb)
-  // The offscreen platform answers for X11 too, without a connection.
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-  if (connection == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
   const xcb_atom_t skip = AtomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -132,8 +205,8 @@ void AskForNoTaskbarButton(QWidget& window) {
 #endif
 }
 
-// The widest frame on each side that the window manager has drawn round a window of the program; its
-// title bar may be taller than the platform's.
+// The widest frame on each side that the window manager has drawn round a window of the program, for
+// where it does not say which it draws round a window; its title bar may be taller than the platform's.
 QMargins& WindowManagersFrame() {
   static QMargins frame;
   return frame;
@@ -252,10 +325,16 @@ NonClient NonClientOf(const ui::Form& form) {
 QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
   const QRect outer = client.marginsAdded(frame);
   int dx = 0, dy = 0;
+  // The right edge comes in; the left edge wins for a frame wider than the area.
   if (outer.right() > available.right()) dx = available.right() - outer.right();
   if (outer.left() + dx < available.left()) dx = available.left() - outer.left();
-  // The title bar lies between the frame's top and the client area's.
-  if (client.top() > available.bottom() + 1) dy = available.bottom() + 1 - client.top();
+  // The bottom edge comes in for a frame that fits; a taller one keeps its title bar, which lies
+  // between the frame's top and the client area's, on the area.
+  if (outer.height() <= available.height() && outer.bottom() > available.bottom()) {
+    dy = available.bottom() - outer.bottom();
+  } else if (client.top() > available.bottom() + 1) {
+    dy = available.bottom() + 1 - client.top();
+  }
   if (outer.top() + dy < available.top()) dy = available.top() - outer.top();
   return client.topLeft() + QPoint(dx, dy);
 }
@@ -433,11 +512,12 @@ void FormWindow::NoteTheWindowManagersFrame() {
   WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
 }
 
-// A screen smaller than the window frame would put a title bar or a left edge off it; the window goes
-// where the user can reach it, its frame the platform's or the window manager's, whichever is wider.
-QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) const {
-  const QMargins frame =
-      Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame());
+// A screen smaller than the window frame would put part of the window off it; the window goes where the
+// user sees it whole where it can. Its frame is the one the window manager says it draws round it;
+// where it does not say, the platform's or the widest it has drawn, whichever is wider.
+QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
+  const QMargins frame = WindowManagersFrameOf(*this).value_or(
+      Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame()));
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();

@@ -32,10 +32,10 @@ struct NonClient {
 };
 NonClient NonClientOf(const ui::Form& form);
 
-// Where a window's client area goes so that its title bar and left edge lie on the screen's available
-// area: unchanged where they do; else moved just enough, the title bar kept whole (the top and then
-// the left edge first, for a window wider or taller than the area). frame: what lies round the client
-// area on each side, the title bar above it.
+// Where a window's client area goes so that its frame lies wholly on the screen's available area:
+// unchanged where it does; else moved just enough. A frame wider or taller than the area keeps its left
+// edge, resp. its title bar, whole on it (the top and the left edge first). frame: what lies round the
+// client area on each side, the title bar above it.
 QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
 
 class FormWindow : public QWidget, private Dispatcher {
@@ -86,7 +86,7 @@ class FormWindow : public QWidget, private Dispatcher {
   void BuildControls();
   void SyncFrame();
   // The client area's place for the model's, kept on the screen (KeptOnScreen).
-  QPoint OnTheScreen(const QRect& client, const NonClient& nc) const;
+  QPoint OnTheScreen(const QRect& client, const NonClient& nc);
   void NoteTheWindowManagersFrame();
   void SyncOwner();
   void SyncMenus();

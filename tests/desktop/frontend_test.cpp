@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/form_window.h"
@@ -386,6 +387,52 @@ TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   EXPECT_EQ(form_->Combo1.ListIndex(), 0);
 }
 
+// The button that holds the focus shows it, also when the window handed it the focus as it was
+// activated: a dotted frame round its caption, or, without a caption, round the tick box or dot itself,
+// a pixel outside it on every side, the box left as it is. The mark goes with the focus.
+TEST_F(FrontendTest, AButtonHoldingTheFocusShowsItRoundItsCaptionOrItsBox) {
+  ASSERT_TRUE(Activate(&Window()));
+  form_->Option2.SetCaption(u"");
+  frontend_->Sync();
+  const struct {
+    const char* what;
+    ui::Button* button;
+  } cases[] = {{"a command button", &form_->Command2},
+               {"a tick box with a caption", &form_->Check2},
+               {"an option button with a caption", &form_->Option1},
+               {"a tick box without a caption", &form_->Check1},
+               {"an option dot without a caption", &form_->Option2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window().setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = Render();
+    WidgetOf(*c.button)->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(WidgetOf(*c.button)->hasFocus());
+    const QImage focused = Render();
+    const QRect area = AreaInPicture(*c.button);
+    auto changed = [&](const QImage& a, const QImage& b, const QRect& r) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+      return n;
+    };
+    if (!c.button->Caption().empty()) {
+      EXPECT_GT(changed(unfocused, focused, area), area.width() / 2);
+    } else {
+      const QRect box(area.left(), area.top() + (area.height() - 13) / 2, 13, 13);
+      const QRect round = box.adjusted(-1, -1, 1, 1);
+      EXPECT_EQ(changed(unfocused, focused, box), 0) << "the mark lies on the box";
+      const QRect sides[] = {{round.topLeft(), QSize(round.width(), 1)},
+                             {round.bottomLeft(), QSize(round.width(), 1)},
+                             {round.topLeft(), QSize(1, round.height())},
+                             {round.topRight(), QSize(1, round.height())}};
+      for (const QRect& side : sides) EXPECT_GE(changed(unfocused, focused, side), 5) << "a side of the box";
+    }
+    Window().setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(changed(unfocused, Render(), area.adjusted(-2, -2, 2, 2)), 0) << "the mark stayed";
+  }
+}
+
 // Taking the focus with Tab chooses nothing in a list, and the list shows the focus on its current row:
 // on a chosen row too, in the inverse of the highlight.
 TEST_F(FrontendTest, AListShowsTheFocusOnItsCurrentRowAndTabChoosesNothing) {
@@ -421,7 +468,7 @@ TEST_F(FrontendTest, FolderListClickPicksTheFolder) {
 }
 
 // The arrow keys only move the folder list's highlight; Return and the keypad's Enter then pick the
-// highlighted folder, as a click on it does.
+// highlighted folder, as a click on it does, once however long the key is held.
 TEST_F(FrontendTest, FolderListReturnOrEnterPicksTheHighlightedFolder) {
   for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
     SCOPED_TRACE(key);
@@ -438,8 +485,14 @@ TEST_F(FrontendTest, FolderListReturnOrEnterPicksTheHighlightedFolder) {
     PressKey(Qt::Key_Down);
     ASSERT_EQ(list->currentItem()->text(), QStringLiteral("second"));
     EXPECT_EQ(form_->Dir1.ClickedEntry(), before);
+    const int clicks = form_->folder_clicks;
     PressKey(key);
     EXPECT_EQ(form_->Dir1.ClickedEntry(), temp.Path() / "second");
+    for (int i = 0; i < 3; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(list, &repeat);
+    }
+    EXPECT_EQ(form_->folder_clicks, clicks + 1);
   }
 }
 
@@ -569,9 +622,10 @@ TEST_F(FrontendTest, AWindowUnloadedInsideItsOwnEventDoesNotOutliveTheFrontend) 
   EXPECT_EQ(LiveWindows(), others);
 }
 
-// A window placed with its title bar or left edge off the screen's available area is moved just enough
-// to bring them on it; one that fits stays where it was placed.
-TEST(KeptOnScreenTest, MovesATitleBarOrLeftEdgeOffTheScreenJustEnough) {
+// A window whose frame reaches off the screen's available area is moved just enough to lie wholly on
+// it where the frame fits; one wider or taller keeps its left edge and title bar on it. One that lies
+// on it stays where it was placed.
+TEST(KeptOnScreenTest, MovesAWindowOffTheScreenJustEnough) {
   const QMargins frame(3, 22, 3, 3);  // border and caption bar
   const struct {
     const char* what;
@@ -585,7 +639,13 @@ TEST(KeptOnScreenTest, MovesATitleBarOrLeftEdgeOffTheScreenJustEnough) {
       {"left edge cut", {-30, 40, 853, 520}, {0, 0, 1024, 600}, {3, 40}},
       {"close button off the right", {500, 100, 400, 300}, {0, 0, 800, 600}, {397, 100}},
       {"wider than the screen: the left edge", {-30, 40, 853, 520}, {0, 0, 800, 600}, {3, 40}},
-      {"title bar below the bottom", {100, 700, 300, 200}, {0, 0, 800, 600}, {100, 600}},
+      {"title bar below the bottom", {100, 700, 300, 200}, {0, 0, 800, 600}, {100, 397}},
+      {"bottom under a taskbar", {83, 77, 859, 521}, {0, 0, 1024, 574}, {83, 50}},
+      {"taller than the area, its title bar on it", {100, 50, 300, 700}, {0, 0, 800, 600}, {100, 50}},
+      {"taller than the area, its title bar below the bottom",
+       {100, 700, 300, 700},
+       {0, 0, 800, 600},
+       {100, 600}},
       {"under a panel at the top", {100, 10, 300, 200}, {0, 30, 800, 570}, {100, 52}},
       {"left of a second screen's area", {1000, 100, 300, 200}, {1024, 0, 800, 600}, {1027, 100}},
   };
@@ -949,10 +1009,16 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
                 kind != ui::ControlKind::kShape && kind != ui::ControlKind::kLine &&
                 kind != ui::ControlKind::kPictureBox);
     QWidget* widget = window->WidgetOf(*stop);
-    const QImage focused = widget->grab().toImage();
+    // The control, and what its window shows of it and a pixel round it, where a box without a caption
+    // shows the focus.
+    auto look = [widget] {
+      return std::pair(widget->grab().toImage(),
+                       widget->parentWidget()->grab(widget->geometry().adjusted(-1, -1, 1, 1)).toImage());
+    };
+    const auto focused = look();
     PressKey(Qt::Key_Tab);
     ASSERT_FALSE(widget->hasFocus());
-    EXPECT_NE(widget->grab().toImage(), focused);
+    EXPECT_NE(look(), focused);
   } while (QApplication::focusWidget() != first && names.size() < 200);
   EXPECT_EQ(QApplication::focusWidget(), first);
   // Among them option and check buttons without a caption (the palette's, the one that arms ＮＥＸＴ and

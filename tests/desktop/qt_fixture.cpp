@@ -131,6 +131,7 @@ SampleForm::SampleForm(ui::Desktop& desktop) : ui::Form(desktop, "frmSample") {
   Picture1.SetBackColor(ui::colors::kWhite);
   Drive1.Move(120, 2600, 1800, 300);
   Dir1.Move(120, 3000, 1800, 1500);
+  Dir1.OnClick = [this] { ++folder_clicks; };
   File1.Move(2000, 2600, 1800, 1900);
   File1.SetPattern(u"*.txt");
 

@@ -73,6 +73,7 @@ class SampleForm : public ui::Form {
   int menu_clicks = 0;
   int check_clicks = 0;
   int command_clicks = 0;  // Command2's
+  int folder_clicks = 0;
 };
 
 // Runs Qt's events until done() holds or two seconds pass; whether it holds.

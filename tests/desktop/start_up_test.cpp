@@ -83,6 +83,8 @@ TEST(StartUp, QtsRemarksAboutTheLocaleAreNoReasonWhyNoDisplayCouldBeOpened) {
                       "If this causes problems, reconfigure your locale. See the locale(1) manual\n"
                       "for more information."),
        false},
+      {"a remark that names the Locale in capitals", QtWarningMsg, "default",
+       QStringLiteral("Locale \"POSIX\" is not UTF-8; using \"C.UTF-8\" instead"), false},
       {"a remark under Qt's locale category", QtWarningMsg, "qt.core.locale",
        QStringLiteral("Using C.UTF-8 instead"), false},
       {"a debug message", QtDebugMsg, "qt.qpa.xcb", QStringLiteral("xcb connection failed"), false},

@@ -1,9 +1,14 @@
-// The desktop's windows under a real window manager (openbox on Xvfb), as a user meets them: the
-// analysis window's companions stay in front of it and go with it when it is minimised, closing a
-// window by its title bar does what the window means by it, and Return presses the focused button.
+// The desktop's windows under a real window manager (openbox, or icewm with its taskbar, on Xvfb), as a
+// user meets them: the analysis window's companions stay in front of it and go with it when it is
+// minimised, closing a window by its title bar does what the window means by it, Return presses the
+// focused button, the focus shows, and every window that fits lies wholly on a small screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <filesystem>
 #include <optional>
 
@@ -59,7 +64,8 @@ class OnTheDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!DisplayReady(why, Screen())) GTEST_FAIL() << "no X display for the window-system tests: " << why;
+    if (!DisplayReady(why, Screen(), Manager()))
+      GTEST_FAIL() << "no X display for the window-system tests: " << why;
     // The program takes the screen's size, as the desktop program does.
     app_.screen.SetSizePixels(Screen().width(), Screen().height());
     frontend_.emplace(app_, false);
@@ -68,6 +74,7 @@ class OnTheDisplay : public ::testing::Test {
   }
   void TearDown() override { frontend_.reset(); }
   virtual QSize Screen() const { return kLargeScreen; }
+  virtual WindowManager Manager() const { return WindowManager::kOpenbox; }
 
   void Do(const std::string& lines) {
     ASSERT_EQ(testsupport::RunLines(app_, lines), "");
@@ -325,6 +332,47 @@ TEST_F(OnTheDisplay, NoSingleKeyOnTheActivatedMainWindowEndsTheProgram) {
   EXPECT_TRUE(WaitUntil([&] { return !app_.Running(); }));
 }
 
+// After the recommendation the main window, activated as the user would, hands the focus to the print
+// box, which has no caption: the screen shows the mark round the box on every side, the box itself
+// unchanged, until Tab moves the focus on.
+TEST_F(OnTheDisplay, TheActivatedMainWindowShowsTheFocusRoundThePrintBox) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  Do("click frmAg3.Command10\nclick frmAg3.Command11\n");
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg3"}));
+  Settled("frmAg3");
+  desktop::FormWindow* main = WindowOf("frmAg0");
+  QWidget* box = main->WidgetOf(*app_.FindLoaded("frmAg0")->FindControl("Check1"));
+  RunTool("xdotool windowactivate " + IdOf("frmAg0"));
+  ASSERT_TRUE(WaitUntil([&] { return box->hasFocus(); }));
+  Settle(kSettling);
+  // The tick box and a pixel round it, as the screen shows them.
+  const QRect round(box->mapToGlobal(QPoint(-1, (box->height() - 13) / 2 - 1)), QSize(15, 15));
+  auto shown = [&] {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, round.x(), round.y(), round.width(), round.height())
+        .toImage();
+  };
+  const QImage focused = shown();
+  RunTool("xdotool key Tab");
+  ASSERT_TRUE(WaitUntil([&] { return !box->hasFocus(); }));
+  Settle(kSettling);
+  const QImage unfocused = shown();
+  ASSERT_EQ(focused.size(), round.size());
+  ASSERT_EQ(unfocused.size(), round.size());
+  auto changed = [&](const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(changed(QRect(1, 1, 13, 13)), 0) << "the mark lies on the box";
+  EXPECT_GE(changed(QRect(0, 0, 15, 1)), 5) << "above the box";
+  EXPECT_GE(changed(QRect(0, 14, 15, 1)), 5) << "below the box";
+  EXPECT_GE(changed(QRect(0, 0, 1, 15)), 5) << "left of the box";
+  EXPECT_GE(changed(QRect(14, 0, 1, 15)), 5) << "right of the box";
+}
+
 // Each analysis step that disables itself leaves the focus on the next step that can take it, so that
 // Return alone runs them one after another.
 TEST_F(OnTheDisplay, ReturnRunsTheAnalysisStepsOneAfterAnother) {
@@ -395,14 +443,22 @@ TEST_P(ReturnOnTheFolderList, OpensTheHighlightedFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnTheFolderList, ::testing::Values("Return", "KP_Enter"));
 
-class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInterface<QSize> {
- protected:
-  QSize Screen() const override { return GetParam(); }
+// A screen of a size, and the window manager managing it.
+struct Desktop {
+  QSize screen;
+  WindowManager manager;
+};
 
-  // The window's title bar and left edge lie on the screen. Where the place the program gives it (the
-  // client area inside the platform's border and caption) puts its frame on the screen, the window
-  // stands there; else it is moved just enough, its frame's edge within a border's width of the
-  // screen's. The frame is the window manager's, or the platform's where that is wider.
+class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  QSize Screen() const override { return GetParam().screen; }
+  WindowManager Manager() const override { return GetParam().manager; }
+
+  // The window's frame, as the window manager draws it, lies on the screen's free area (the screen less
+  // the panels). Where the place the program gives it (the client area inside the platform's border and
+  // caption) puts that frame on the area, the window stands there; else it is moved just enough, its
+  // frame's edge on the area's: wholly onto the area where the frame fits, its left edge and title bar
+  // onto it where the frame is wider, resp. taller.
   void ExpectOnTheScreen(const char* name) {
     SCOPED_TRACE(name);
     const ui::Form& form = *app_.FindLoaded(name);
@@ -411,37 +467,52 @@ class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInter
     const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
                        desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
     const QMargins drawn = FrameExtents(IdOf(name));
-    const QMargins frame(std::max(drawn.left(), nc.border), std::max(drawn.top(), nc.border + nc.caption),
-                         std::max(drawn.right(), nc.border), std::max(drawn.bottom(), nc.border));
-    const QRect area(QPoint(0, 0), Screen());
-    const QRect given_frame = QRect(given, size).marginsAdded(frame);
+    const QRect area = WorkArea();
+    ASSERT_FALSE(area.isEmpty());
+    const QRect given_frame = QRect(given, size).marginsAdded(drawn);
     const QPoint client = ClientOrigin(IdOf(name));
     const QRect framed = QRect(client, size).marginsAdded(drawn);
-    EXPECT_GE(framed.left(), 0);
-    EXPECT_GE(framed.top(), 0);
+    const bool fits_across = given_frame.width() <= area.width(),
+               fits_down = given_frame.height() <= area.height();
+    EXPECT_GE(framed.left(), area.left());
+    EXPECT_GE(framed.top(), area.top());
     EXPECT_LE(client.y(), area.bottom() + 1);
-    if (framed.width() <= area.width()) {
+    if (fits_across) {
       EXPECT_LE(framed.right(), area.right());
     }
-
-    if (given_frame.left() >= 0 && given_frame.right() <= area.right()) {
-      EXPECT_EQ(client.x(), given.x());
-    } else if (given_frame.left() < 0 || given_frame.width() > area.width()) {
-      EXPECT_LE(framed.left(), nc.border);
-    } else {
-      EXPECT_GE(framed.right(), area.right() - nc.border);
+    if (fits_down) {
+      EXPECT_LE(framed.bottom(), area.bottom());
     }
-    if (given_frame.top() >= 0 && given.y() <= area.bottom() + 1) {
+    if (Screen().width() >= 1024 && Screen().height() >= 768) {
+      EXPECT_EQ(client, given) << "moved on a screen of 1024 x 768 or more";
+    }
+
+    if (given_frame.left() >= area.left() && given_frame.right() <= area.right()) {
+      EXPECT_EQ(client.x(), given.x());
+    } else if (given_frame.left() < area.left() || !fits_across) {
+      EXPECT_EQ(framed.left(), area.left());
+    } else {
+      EXPECT_EQ(framed.right(), area.right());
+    }
+    const bool title_bar_on = given_frame.top() >= area.top() && given.y() <= area.bottom() + 1;
+    if (given_frame.top() >= area.top() && given_frame.bottom() <= area.bottom()) {
+      EXPECT_EQ(client.y(), given.y());
+    } else if (given_frame.top() < area.top()) {
+      EXPECT_EQ(framed.top(), area.top());
+    } else if (fits_down) {
+      EXPECT_EQ(framed.bottom(), area.bottom());
+    } else if (title_bar_on) {
       EXPECT_EQ(client.y(), given.y());
     } else {
-      EXPECT_LE(framed.top(), nc.border);
+      EXPECT_EQ(client.y(), area.bottom() + 1);
     }
   }
 };
 
-// On a small screen the places the program gives would put title bars above the top (1024 x 600) and
-// left edges and close buttons off the sides (800 x 600); from 1024 x 768 on every place stays as given.
-TEST_P(OnAScreenOfItsSize, EveryTitleBarAndLeftEdgeIsOnTheScreen) {
+// On a small screen the places the program gives would put title bars above the top (1024 x 600),
+// bottom rows under icewm's taskbar (1024 x 600), and left edges and close buttons off the sides
+// (800 x 600); from 1024 x 768 on every place stays as given.
+TEST_P(OnAScreenOfItsSize, EveryWindowThatFitsIsWhollyOnTheScreen) {
   ASSERT_TRUE(Mapped({"frmAg0", "frmAg1"}));
   ExpectOnTheScreen("frmAg0");
   ExpectOnTheScreen("frmAg1");
@@ -463,10 +534,16 @@ TEST_P(OnAScreenOfItsSize, EveryTitleBarAndLeftEdgeIsOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnAScreenOfItsSize,
-                         ::testing::Values(QSize(1024, 600), QSize(800, 600), QSize(1024, 768)),
+                         ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
+                                           Desktop{{800, 600}, WindowManager::kOpenbox},
+                                           Desktop{{1024, 768}, WindowManager::kOpenbox},
+                                           Desktop{{1024, 600}, WindowManager::kIcewm},
+                                           Desktop{{800, 600}, WindowManager::kIcewm},
+                                           Desktop{{1024, 768}, WindowManager::kIcewm}),
                          [](const auto& info) {
-                           return std::to_string(info.param.width()) + "x" +
-                                  std::to_string(info.param.height());
+                           return std::string(NameOf(info.param.manager)) + "_" +
+                                  std::to_string(info.param.screen.width()) + "x" +
+                                  std::to_string(info.param.screen.height());
                          });
 
 }  // namespace

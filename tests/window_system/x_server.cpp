@@ -86,12 +86,12 @@ bool OnPath(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Xvfb on a display it picks itself, and openbox managing it.
+// Xvfb on a display it picks itself, and a window manager managing it.
 class Display : public ::testing::Environment {
  public:
-  bool Ready(std::string& why, QSize screen) {
-    if (started_ && screen != screen_) TearDown();
-    if (!started_) Start(screen);
+  bool Ready(std::string& why, QSize screen, WindowManager window_manager) {
+    if (started_ && (screen != screen_ || window_manager != managed_by_)) TearDown();
+    if (!started_) Start(screen, window_manager);
     why = why_;
     return ready_;
   }
@@ -109,10 +109,12 @@ class Display : public ::testing::Environment {
   }
 
  private:
-  void Start(QSize screen) {
+  void Start(QSize screen, WindowManager window_manager) {
     started_ = true;
     screen_ = screen;
-    for (const char* program : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool", "wmctrl"}) {
+    managed_by_ = window_manager;
+    const char* const wm = NameOf(window_manager);
+    for (const char* program : {"Xvfb", wm, "xprop", "xwininfo", "xdotool", "wmctrl"}) {
       if (!OnPath(program)) {
         why_ = std::string(program) + " is not installed (bash scripts/deps.sh tests installs it)";
         return;
@@ -122,17 +124,24 @@ class Display : public ::testing::Environment {
     if (display.empty()) return;
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    // Neither the window manager nor Qt joins the session of a desktop the tests are run from.
+    unsetenv("SESSION_MANAGER");
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    if (!window_manager_.Start({"openbox", "--sm-disable"})) {
-      why_ = "openbox could not be started";
+    const bool started = window_manager == WindowManager::kIcewm
+                             ? window_manager_.Start({"icewm"})
+                             : window_manager_.Start({"openbox", "--sm-disable"});
+    if (!started) {
+      why_ = std::string(wm) + " could not be started";
       return;
     }
-    // The window manager is there once it names its check window on the root.
-    const bool managed = WaitFor([] {
-      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    // The window manager is there once it names its check window on the root; icewm's taskbar once the
+    // free area leaves it out.
+    const bool managed = WaitFor([&] {
+      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos &&
+             (window_manager != WindowManager::kIcewm || WorkArea().height() < screen.height());
     });
     if (!managed || !window_manager_.Running()) {
-      why_ = "openbox did not take the display " + display;
+      why_ = std::string(wm) + " did not take the display " + display;
       return;
     }
     static int argc = 1;
@@ -140,6 +149,19 @@ class Display : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     application_ = new QApplication(argc, argv);
     desktop::ConfigureApplication(*application_);
+    // It names its check window before it is ready for windows, and a window it is asked to map before
+    // then may stay unmapped: a window is shown until it maps one.
+    QWidget probe;
+    bool mapped = false;
+    for (int i = 0; i < 20 && !mapped; ++i) {
+      probe.show();
+      mapped = WaitUntil([&probe] { return Viewable(WindowIdOf(&probe)); }, milliseconds(500));
+      probe.hide();
+    }
+    if (!mapped) {
+      why_ = std::string(wm) + " mapped no window on the display " + display;
+      return;
+    }
     ready_ = true;
   }
 
@@ -182,6 +204,7 @@ class Display : public ::testing::Environment {
   bool started_ = false;
   bool ready_ = false;
   QSize screen_;
+  WindowManager managed_by_ = WindowManager::kOpenbox;
   std::string why_;
   Child server_;
   Child window_manager_;
@@ -213,8 +236,12 @@ std::string FirstWindowId(const std::string& line) {
 
 }  // namespace
 
-bool DisplayReady(std::string& why, QSize screen) {
-  return kDisplay->Ready(why, screen);
+const char* NameOf(WindowManager window_manager) {
+  return window_manager == WindowManager::kIcewm ? "icewm" : "openbox";
+}
+
+bool DisplayReady(std::string& why, QSize screen, WindowManager window_manager) {
+  return kDisplay->Ready(why, screen, window_manager);
 }
 
 std::string RunTool(const std::string& command) {
@@ -320,6 +347,21 @@ bool Viewable(const std::string& window) {
 
 std::string ActiveWindow() {
   return FirstWindowId(RunTool("xprop -root _NET_ACTIVE_WINDOW"));
+}
+
+QRect WorkArea() {
+  // "_NET_WORKAREA(CARDINAL) = x, y, width, height, ..." (one area per desktop; the first is shown)
+  const std::string line = RunTool("xprop -root _NET_WORKAREA");
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos) return {};
+  std::istringstream values(line.substr(equals + 1));
+  int side[4] = {};
+  for (int& v : side) {
+    std::string value;
+    std::getline(values, value, ',');
+    v = std::atoi(value.c_str());
+  }
+  return {side[0], side[1], side[2], side[3]};
 }
 
 }  // namespace window_system

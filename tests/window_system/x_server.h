@@ -1,11 +1,12 @@
 #pragma once
-// A real X display for the tests that need a window manager: Xvfb on a free display with openbox
-// managing it, started for the test program and ended after it, and what a user's tools (xprop,
-// xwininfo, xdotool, wmctrl) say of its windows.
+// A real X display for the tests that need a window manager: Xvfb on a free display with openbox, or
+// icewm with its taskbar, managing it, started for the test program and ended after it, and what a
+// user's tools (xprop, xwininfo, xdotool, wmctrl) say of its windows.
 
 #include <QApplication>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <chrono>
@@ -18,9 +19,17 @@ namespace window_system {
 // The screen's size unless a test asks for another.
 inline const QSize kLargeScreen(1600, 1200);
 
-// Whether the display is up with a screen of that size, with Qt's application on it (platform xcb);
-// the reason when it is not. A display of another size, left by an earlier test, is ended first.
-bool DisplayReady(std::string& why, QSize screen = kLargeScreen);
+enum class WindowManager {
+  kOpenbox,
+  kIcewm,  // with its taskbar along the screen's bottom
+};
+const char* NameOf(WindowManager window_manager);
+
+// Whether the display is up with a screen of that size and that window manager, with Qt's application
+// on it (platform xcb); the reason when it is not. A display of another size or window manager, left
+// by an earlier test, is ended first.
+bool DisplayReady(std::string& why, QSize screen = kLargeScreen,
+                  WindowManager window_manager = WindowManager::kOpenbox);
 
 // Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
 std::string RunTool(const std::string& command);
@@ -60,5 +69,8 @@ QMargins FrameExtents(const std::string& window);
 bool Viewable(const std::string& window);
 // The window the window manager has made active (_NET_ACTIVE_WINDOW).
 std::string ActiveWindow();
+// The screen's free area, the screen less the window manager's panels (_NET_WORKAREA); empty when it
+// says none.
+QRect WorkArea();
 
 }  // namespace window_system
