@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -326,19 +327,30 @@ QPoint ClientOrigin(const std::string& window) {
   return {number_after("Absolute upper-left X:"), number_after("Absolute upper-left Y:")};
 }
 
-QMargins FrameExtents(const std::string& window) {
-  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-  const std::string line = RunTool("xprop -id " + window + " _NET_FRAME_EXTENTS");
+namespace {
+
+// The first four numbers of a CARDINAL property as xprop prints it ("NAME(CARDINAL) = a, b, c, d");
+// nothing when it is not set.
+std::optional<std::array<int, 4>> FirstFourCardinals(const std::string& line) {
   const size_t equals = line.find('=');
-  if (equals == std::string::npos) return {};
+  if (equals == std::string::npos) return std::nullopt;
   std::istringstream values(line.substr(equals + 1));
-  int side[4] = {};
-  for (int& v : side) {
+  std::array<int, 4> numbers{};
+  for (int& n : numbers) {
     std::string value;
     std::getline(values, value, ',');
-    v = std::atoi(value.c_str());
+    n = std::atoi(value.c_str());
   }
-  return {side[0], side[2], side[1], side[3]};
+  return numbers;
+}
+
+}  // namespace
+
+QMargins FrameExtents(const std::string& window) {
+  // Left, right, top, bottom.
+  const auto side = FirstFourCardinals(RunTool("xprop -id " + window + " _NET_FRAME_EXTENTS"));
+  if (!side) return {};
+  return {(*side)[0], (*side)[2], (*side)[1], (*side)[3]};
 }
 
 bool Viewable(const std::string& window) {
@@ -350,18 +362,10 @@ std::string ActiveWindow() {
 }
 
 QRect WorkArea() {
-  // "_NET_WORKAREA(CARDINAL) = x, y, width, height, ..." (one area per desktop; the first is shown)
-  const std::string line = RunTool("xprop -root _NET_WORKAREA");
-  const size_t equals = line.find('=');
-  if (equals == std::string::npos) return {};
-  std::istringstream values(line.substr(equals + 1));
-  int side[4] = {};
-  for (int& v : side) {
-    std::string value;
-    std::getline(values, value, ',');
-    v = std::atoi(value.c_str());
-  }
-  return {side[0], side[1], side[2], side[3]};
+  // x, y, width, height of the first desktop's area (one area per desktop).
+  const auto area = FirstFourCardinals(RunTool("xprop -root _NET_WORKAREA"));
+  if (!area) return {};
+  return {(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
 }
 
 }  // namespace window_system
