@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -209,25 +210,21 @@ class ButtonWidget : public QAbstractButton {
   }
 
  protected:
-  void focusInEvent(QFocusEvent* event) override {
-    QAbstractButton::focusInEvent(event);
-    SyncFocusMark();
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QAbstractButton::focusOutEvent(event);
-    SyncFocusMark();
-  }
-  void moveEvent(QMoveEvent* event) override {
-    QAbstractButton::moveEvent(event);
-    SyncFocusMark();
-  }
-  void resizeEvent(QResizeEvent* event) override {
-    QAbstractButton::resizeEvent(event);
-    SyncFocusMark();
-  }
-  void hideEvent(QHideEvent* event) override {
-    QAbstractButton::hideEvent(event);
-    SyncFocusMark();
+  // The focus coming or going, and the button moved, resized or hidden, move or hide the mark.
+  bool event(QEvent* event) override {
+    const bool handled = QAbstractButton::event(event);
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Hide:
+        SyncFocusMark();
+        break;
+      default:
+        break;
+    }
+    return handled;
   }
 
   // Return and the keypad's Enter press a focused command button, as Space does; a check or option
