@@ -15,76 +15,26 @@ command=${*:-bash scripts/test.sh}
 roots=${TARVELO_FRESH_ROOTS:-/var/tmp/tarvelo-fresh}
 root=$roots/$suite
 
-# The Debian archive of the host's apt sources: the first "deb" source, in apt's order, of the host's
-# own release or of a Debian suite name (stable, testing, ...) with the main component; its first
-# address that debootstrap can fetch from (http, https, file), the first of its list for "mirror+file".
+# The Debian archive of the host's apt sources, as apt itself reads them (sources.list, .list and
+# deb822 .sources files, disabled ones left out): the first that apt-get update would fetch the main
+# component from, of the host's own release or of a Debian suite name (stable, testing, ...); its
+# address if debootstrap can fetch from it (http, https, file), the first of its list for "mirror+file".
 host_mirror() {
-  local list parts codename="" files=() file uris uri
-  eval "$(apt-config shell list Dir::Etc::sourcelist/f parts Dir::Etc::sourceparts/d)"
+  local codename suite uri list
   # shellcheck disable=SC1091
   codename=$(. /etc/os-release && [[ ${ID:-} == debian ]] && echo "${VERSION_CODENAME:-}") || true
-  [[ -f ${list:-} ]] && files+=("$list")
-  for file in "${parts:-/nonexistent/}"*; do
-    [[ -f $file && ($file == *.list || $file == *.sources) ]] && files+=("$file")
-  done
-  ((${#files[@]})) || return 0
-  mapfile -t uris < <(awk -v codename="$codename" '
-    function has(list, word,   items, n, i) {
-      n = split(list, items, /[ \t]+/)
-      for (i = 1; i <= n; ++i) if (items[i] == word) return 1
-      return 0
-    }
-    function debian_suite(suites,   items, n, i) {
-      n = split(suites, items, /[ \t]+/)
-      for (i = 1; i <= n; ++i) {
-        if (items[i] == "") continue
-        if (items[i] == codename || items[i] ~ /^(oldstable|stable|testing|unstable|sid)$/) return 1
-      }
-      return 0
-    }
-    function consider(types, uris, suites, components,   items, n, i) {
-      if (!has(types, "deb") || !has(components, "main") || !debian_suite(suites)) return
-      n = split(uris, items, /[ \t]+/)
-      for (i = 1; i <= n; ++i) if (items[i] != "") print items[i]
-    }
-    function end_stanza() {
-      if (tolower(field["enabled"]) != "no")
-        consider(field["types"], field["uris"], field["suites"], field["components"])
-      delete field
-      key = ""
-    }
-    FNR == 1 && in_stanzas { end_stanza(); in_stanzas = 0 }
-    FILENAME ~ /\.sources$/ {
-      in_stanzas = 1
-      if ($0 ~ /^#/) next
-      if ($0 ~ /^[ \t]*$/) { end_stanza(); next }
-      if ($0 ~ /^[ \t]/) { if (key != "") field[key] = field[key] " " $0; next }
-      key = tolower(substr($0, 1, index($0, ":") - 1))
-      value = substr($0, index($0, ":") + 1)
-      gsub(/^[ \t]+|[ \t]+$/, "", value)
-      field[key] = value
-      next
-    }
-    {
-      sub(/#.*/, "")
-      gsub(/\[[^]]*\]/, "")
-      if ($1 != "deb" || NF < 4) next
-      components = ""
-      for (i = 4; i <= NF; ++i) components = components " " $i
-      consider($1, $2, $3, components)
-    }
-    END { if (in_stanzas) end_stanza() }
-  ' "${files[@]}")
-  for uri in "${uris[@]}"; do
+  while read -r suite uri; do
+    [[ $suite == "$codename" || $suite =~ ^(oldstable|stable|testing|unstable|sid)$ ]] || continue
     if [[ $uri == mirror+file:* ]]; then
-      file=${uri#mirror+file:}
-      uri=$(awk '!/^[ \t]*(#|$)/ { print $1; exit }' "${file#//}" 2>/dev/null) || continue
+      list=${uri#mirror+file:}
+      uri=$(awk '!/^[ \t]*(#|$)/ { print $1; exit }' "${list#//}" 2>/dev/null) || continue
     fi
     if [[ $uri =~ ^(https?|file): ]]; then
       echo "$uri"
       return
     fi
-  done
+  done < <(apt-get update --print-uris 2>/dev/null |
+    sed -nE "s|^'(.*)/dists/([^/]+)/main/binary-[^/]+/Packages[^']*'.*|\2 \1|p")
 }
 
 ((EUID == 0)) || { echo "fresh-debian: run it as root (sudo bash scripts/fresh-debian.sh $suite)" >&2; exit 1; }
