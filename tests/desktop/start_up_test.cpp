@@ -9,11 +9,11 @@
 #include <QString>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/process_signals.h"
 #include "tests/support/temp_dir.h"
 
 namespace desktop {
@@ -196,18 +196,12 @@ TEST(StartUp, WithoutADisplayTheDesktopProgramSaysSoInOneLineAndExits1) {
 }
 
 // Whether the process runs the program by now, and ignores the signal, as the system shows it in /proc.
-bool Ignores(pid_t process, const std::string& program, int signal) {
+bool RunsAndIgnores(pid_t process, const std::string& program, int signal) {
   std::error_code error;
   const std::string proc = "/proc/" + std::to_string(process);
   if (std::filesystem::read_symlink(proc + "/exe", error) != std::filesystem::canonical(program, error))
     return false;
-  std::ifstream status(proc + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("SigIgn:", 0) == 0)
-      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
-  }
-  return false;
+  return testsupport::IgnoresSignal(process, signal);
 }
 
 // The desktop program ignores the signal of a file grown past the file-size limit from its start, when
@@ -240,7 +234,7 @@ TEST(StartUp, TheDesktopProgramIgnoresTheSignalOfAFileGrownTooLong) {
   bool ignored = false;
   int status = 0;
   for (int wait = 0; wait < 300 && !ignored && ::waitpid(child, &status, WNOHANG) == 0; ++wait) {
-    ignored = Ignores(child, program, SIGXFSZ);
+    ignored = RunsAndIgnores(child, program, SIGXFSZ);
     if (!ignored) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ::kill(child, SIGKILL);

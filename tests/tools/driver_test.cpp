@@ -19,6 +19,7 @@
 
 #include "intake/race_card_tables.h"
 #include "program/program.h"
+#include "tests/support/process_signals.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_windows.h"
 #include "tools/driver/script_driver.h"
@@ -691,14 +692,6 @@ std::filesystem::path OnlyEntry(const std::filesystem::path& folder) {
                                                                    : entries->path();
 }
 
-// Whether a process ignores a signal now, as the system tells it.
-bool Ignores(pid_t pid, int signal) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("SigIgn:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-  return false;
-}
-
 // Whether a child is still running half a second on; one that ended is left to be waited for.
 bool RunsOn(pid_t pid) {
   for (int wait = 0; wait < 50; ++wait) {
@@ -753,7 +746,7 @@ TEST(TarveloScript, AnInterruptedRunRemovesItsOwnFolderAndNoOther) {
       if (under_nohup) {
         // The run goes on, and ends when its script does.
         EXPECT_TRUE(RunsOn(pid));
-        EXPECT_TRUE(Ignores(pid, signal));
+        EXPECT_TRUE(testsupport::IgnoresSignal(pid, signal));
         ::close(script[1]);
       }
       int status = 0;
