@@ -41,6 +41,71 @@ declare -A why=(
   [fresh]="to make fresh Debian roots (debootstrap)"
 )
 
+# apt and dpkg hold their locks with fcntl. held_lock FILE... names the first of the files another
+# process holds a lock on, from /proc/locks, as "process PID (NAME) holds FILE"; nothing when none is
+# held. A lock is on a file when it is on its inode of its own file system: a lock on a file of another
+# file system that happens to have the same inode number (a tmpfs, /home) is no apt at work.
+locks_table=/proc/locks
+held_lock() {
+  local file key pid
+  for file in "$@"; do
+    key=$(lock_key "$file") || continue
+    pid=$(awk -v key="$key" '$2 != "->" && ($2 == "POSIX" || $2 == "OFDLCK") && $6 == key {
+            print $5; exit }' "$locks_table" 2>/dev/null) || true
+    [[ -n $pid ]] || continue
+    if ((pid > 0)); then
+      echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) holds $file"
+    else
+      echo "a process holds $file"
+    fi
+    return
+  done
+}
+# lock_key FILE: the file as /proc/locks names it, DEVICE:INODE, with the device its file system's own
+# (major:minor in hex). stat's device is not always that one (each btrfs subvolume shows a device of its
+# own), so the device is taken from the mount the file opens on, as /proc/self/mountinfo lists it.
+lock_key() {
+  local inode mount device
+  inode=$(stat -L -c %i "$1" 2>/dev/null) || return
+  mount=$(awk '$1 == "mnt_id:" { print $2 }' /proc/self/fdinfo/0 2>/dev/null <"$1") || return
+  device=$(awk -v mount="$mount" '$1 == mount { split($3, n, ":"); printf "%02x:%02x", n[1], n[2]; exit }' \
+    /proc/self/mountinfo) || return
+  [[ -n $mount && -n $device ]] || return 1
+  echo "$device:$inode"
+}
+# run_step MESSAGE LOCKS COMMAND...: runs an apt step, once none of LOCKS (separated by blanks) is held,
+# waiting for them up to lock_wait seconds and saying so once.
+lock_wait=300
+run_step() {
+  echo "deps: $1"
+  local locks held told="" deadline=$((SECONDS + lock_wait))
+  read -r -a locks <<<"$2"
+  while :; do
+    while held=$(held_lock "${locks[@]}") && [[ -n $held ]]; do
+      if ((SECONDS >= deadline)); then
+        echo "deps: after $((lock_wait / 60)) minutes another apt or dpkg is still at work ($held);" \
+             "run this again once it has finished" >&2
+        exit 1
+      fi
+      if [[ -z $told ]]; then
+        echo "deps: another apt or dpkg is at work ($held); waiting for it, up to $((lock_wait / 60)) minutes"
+        told=1
+      fi
+      sleep 1
+    done
+    "${@:3}" >>"$log" 2>&1 && return
+    # Another apt took a lock between the wait and the step: the step failed for it, and waits again.
+    if [[ -z $(held_lock "${locks[@]}") ]] || ((SECONDS >= deadline)); then
+      break
+    fi
+  done
+  echo "deps: failed; the last lines of $log:" >&2
+  tail -n 20 "$log" >&2
+  exit 1
+}
+# Sourced (by its tests), it only defines the above.
+if (return 0 2>/dev/null); then return 0; fi
+
 command_hint="the same command"
 if [[ "${1:-}" == "--for" ]]; then
   command_hint=$2
@@ -76,54 +141,6 @@ fi
 log=${TMPDIR:-/tmp}/tarvelo-apt.log
 : >"$log"
 
-# apt and dpkg hold their locks with fcntl. held_lock FILE... names the first of the files another
-# process holds a lock on, from /proc/locks, as "process PID (NAME) holds FILE"; nothing when none is
-# held. A file is matched by its inode alone: on btrfs, stat's device is not the one /proc/locks shows.
-held_lock() {
-  local file inode pid
-  for file in "$@"; do
-    inode=$(stat -c %i "$file" 2>/dev/null) || continue
-    pid=$(awk -v inode="$inode" '$2 != "->" && ($2 == "POSIX" || $2 == "OFDLCK") {
-            n = split($6, id, ":"); if (id[n] == inode) { print $5; exit } }' /proc/locks 2>/dev/null) || true
-    [[ -n $pid ]] || continue
-    if ((pid > 0)); then
-      echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) holds $file"
-    else
-      echo "a process holds $file"
-    fi
-    return
-  done
-}
-# run_step MESSAGE LOCKS COMMAND...: runs an apt step, once none of LOCKS (separated by blanks) is held,
-# waiting for them up to lock_wait seconds and saying so once.
-lock_wait=300
-run_step() {
-  echo "deps: $1"
-  local locks held told="" deadline=$((SECONDS + lock_wait))
-  read -r -a locks <<<"$2"
-  while :; do
-    while held=$(held_lock "${locks[@]}") && [[ -n $held ]]; do
-      if ((SECONDS >= deadline)); then
-        echo "deps: after $((lock_wait / 60)) minutes another apt or dpkg is still at work ($held);" \
-             "run this again once it has finished" >&2
-        exit 1
-      fi
-      if [[ -z $told ]]; then
-        echo "deps: another apt or dpkg is at work ($held); waiting for it, up to $((lock_wait / 60)) minutes"
-        told=1
-      fi
-      sleep 1
-    done
-    "${@:3}" >>"$log" 2>&1 && return
-    # Another apt took a lock between the wait and the step: the step failed for it, and waits again.
-    if [[ -z $(held_lock "${locks[@]}") ]] || ((SECONDS >= deadline)); then
-      break
-    fi
-  done
-  echo "deps: failed; the last lines of $log:" >&2
-  tail -n 20 "$log" >&2
-  exit 1
-}
 export DEBIAN_FRONTEND=noninteractive
 # apt-get update locks the package lists; apt-get install dpkg's database and the download folder.
 run_step "updating the package lists (apt-get update)" /var/lib/apt/lists/lock apt-get update -q
