@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -120,6 +121,17 @@ bool WriteAndClose(OpenFile& out, std::string_view bytes, struct stat* written) 
   return WriteAll(out.Fd(), bytes) && (written == nullptr || ::fstat(out.Fd(), written) == 0) && out.Close();
 }
 
+// The status of the file renamed to path, whose status `written` was taken once its bytes were all in
+// it: as renaming has left it, which moves its change time on, while path still names that file as it
+// was written; else `written` itself, which no file at path matches from then on.
+struct stat StatusOnceRenamed(const std::filesystem::path& path, const struct stat& written) {
+  const std::optional<struct stat> now = StatusAt(path);
+  const bool as_written = now && now->st_dev == written.st_dev && now->st_ino == written.st_ino &&
+                          now->st_size == written.st_size && now->st_mtim.tv_sec == written.st_mtim.tv_sec &&
+                          now->st_mtim.tv_nsec == written.st_mtim.tv_nsec;
+  return as_written ? *now : written;
+}
+
 // Writes the bytes as a new file beside path and renames it over whatever is at path once whole;
 // `replaced`, when given, is the regular file there, whose permissions the new file takes. On a failure
 // the new file is removed and path is left as it was. 0 on success, else the error.
@@ -129,10 +141,24 @@ int ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, cons
   if (beside.fd < 0) return beside.error;
   OpenFile out(beside.fd);
   if (replaced != nullptr) KeepPermissions(out.Fd(), *replaced);
-  if (WriteAndClose(out, bytes, written) && ::rename(beside.name.c_str(), path.c_str()) == 0) return 0;
+  struct stat status {};
+  if (WriteAndClose(out, bytes, &status) && ::rename(beside.name.c_str(), path.c_str()) == 0) {
+    if (written != nullptr) *written = StatusOnceRenamed(path, status);
+    return 0;
+  }
   const int error = errno;
   ::unlink(beside.name.c_str());
   return error;
+}
+
+// Renames the file from to path unless anything is at path: EEXIST then. Where the file system cannot
+// be asked for that in one step, path is looked at first.
+int RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& path) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  struct stat at {};
+  if (::lstat(path.c_str(), &at) == 0) return EEXIST;
+  return ::rename(from.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
 // The regular file at path replaced by a whole new one, when the writer may write it: opened for
@@ -145,12 +171,6 @@ int ReplaceRegularFile(const std::filesystem::path& path, std::string_view bytes
   if (::fstat(existing.Fd(), &status) != 0) return errno;
   if (!S_ISREG(status.st_mode)) return EINVAL;
   return ReplaceWhole(path, bytes, &status, written);
-}
-
-// Whether path still names the file of the given status, and not one put in its place since.
-bool NamesFile(const std::filesystem::path& path, const struct stat& file) {
-  const std::optional<struct stat> named = StatusAt(path);
-  return named && named->st_dev == file.st_dev && named->st_ino == file.st_ino;
 }
 
 // Writes over what lstat found at path, as WriteWholeFile says.
@@ -170,15 +190,18 @@ int WriteOver(const std::filesystem::path& path, const struct stat& at, std::str
 // Makes a new regular file at path holding bytes, as CreateWholeFile says; `written`, when given, gets
 // its status once the bytes are all in it.
 int CreateWhole(const std::filesystem::path& path, std::string_view bytes, struct stat* written) {
-  // Non-blocking and without following a link, as any open here.
-  OpenFile out(::open(path.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  if (out.Fd() < 0) return errno;
-  struct stat made {};
-  if (::fstat(out.Fd(), &made) != 0) return errno;
-  if (WriteAndClose(out, bytes, written)) return 0;
-  const int error = errno;
-  if (NamesFile(path, made)) ::unlink(path.c_str());
+  // Written beside and given its name only once whole, so that the name never shows a file cut short,
+  // not even to a run ended while it writes.
+  FileBeside beside = NewFileBeside(path);
+  if (beside.fd < 0) return beside.error;
+  OpenFile out(beside.fd);
+  struct stat status {};
+  int error = WriteAndClose(out, bytes, &status) ? RenameToFreeName(beside.name, path) : errno;
+  if (error == 0) {
+    if (written != nullptr) *written = StatusOnceRenamed(path, status);
+    return 0;
+  }
+  ::unlink(beside.name.c_str());
   return error;
 }
 
@@ -214,12 +237,14 @@ bool HoldsExactly(const std::filesystem::path& path, std::string_view bytes, std
 }
 
 // Whether the file at path is the one whose status was taken when it was written, as it was then: the
-// same file (device and inode), not written since (size and modification time).
+// same file (device and inode), not written since (size and modification time), and not changed in any
+// way since, a modification time put back included (change time, which no one can set back).
 bool IsStillAsWritten(const std::filesystem::path& path, const struct stat& written) {
   const std::optional<struct stat> now = StatusAt(path);
   return now && S_ISREG(now->st_mode) && now->st_dev == written.st_dev && now->st_ino == written.st_ino &&
          now->st_size == written.st_size && now->st_mtim.tv_sec == written.st_mtim.tv_sec &&
-         now->st_mtim.tv_nsec == written.st_mtim.tv_nsec;
+         now->st_mtim.tv_nsec == written.st_mtim.tv_nsec && now->st_ctim.tv_sec == written.st_ctim.tv_sec &&
+         now->st_ctim.tv_nsec == written.st_ctim.tv_nsec;
 }
 
 }  // namespace
@@ -305,6 +330,14 @@ std::string WriteFailureText(int error) {
     default:
       return std::error_code(error, std::generic_category()).message();
   }
+}
+
+std::string WriteFailureText(int error, const std::filesystem::path& path) {
+  if (error == ELOOP) {
+    const std::optional<struct stat> at = StatusAt(path);
+    if (!at || !S_ISLNK(at->st_mode)) return std::error_code(error, std::generic_category()).message();
+  }
+  return WriteFailureText(error);
 }
 
 }  // namespace ui

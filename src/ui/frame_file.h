@@ -37,7 +37,7 @@ enum class LinkAtName { kReplace, kRefuse };
 // - a folder: EISDIR; anything else (a FIFO, a device): EINVAL; neither is ever opened.
 // A write that fails (a full disk, a file-size limit) leaves whatever was at path exactly as it was,
 // and no file of its own behind. 0 on success, else the error.
-// `written`, when given, gets the status of the file written, taken once its bytes were all written.
+// `written`, when given, gets the status of the file written, taken once it is whole at its name.
 int WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, LinkAtName links,
                    struct stat* written = nullptr);
 
@@ -49,8 +49,9 @@ bool WriteFrameFile(const std::filesystem::path& path, std::string_view bytes);
 // is not written again: each save of the graph window's frames would otherwise write a whole new file
 // beside each and rename it, which the file system may make wait for the disk. The file at a frame's
 // name is taken to hold what was written only while it is the very file written (same device and
-// inode) and nothing has written it since (same size and modification time). Anything else there is
-// written anew, as WriteFrameFile writes: a file changed, replaced or removed by anyone, a link.
+// inode) and nothing has changed it since (same size, modification time and change time: a file
+// edited in place and given its old time back is still changed). Anything else there is written anew,
+// as WriteFrameFile writes: a file changed, replaced or removed by anyone, a link.
 class FrameFileWriter {
  public:
   // WriteFrameFile(path, bytes), unless the file at path is still the one this writer last wrote there
@@ -74,7 +75,13 @@ class FrameFileWriter {
 // WriteWholeFile means.
 std::string WriteFailureText(int error);
 
-// Makes a new regular file at path holding bytes, never through a link. One that cannot be written
+// Why writing the file at path failed, for a message, as WriteFailureText says; ELOOP is told as a
+// refused link only when path itself is a symbolic link, and as what it is otherwise (a loop of links
+// in the folders on the way to it).
+std::string WriteFailureText(int error, const std::filesystem::path& path);
+
+// Makes a new regular file at path holding bytes, never through a link: written beside it and given
+// its name only once whole, so that the name never shows a file cut short. One that cannot be written
 // whole (a full disk, a file-size limit) is removed, so that nothing cut short is left behind. 0 on
 // success, else the error: EEXIST when anything is at path already.
 int CreateWholeFile(const std::filesystem::path& path, std::string_view bytes);

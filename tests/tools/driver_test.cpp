@@ -758,9 +758,17 @@ TEST(TarveloScript, AnInterruptedRunRemovesItsOwnFolderAndNoOther) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
       }
       EXPECT_TRUE(fs::is_empty(tmp));
-      if (named) {
-        EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH1.bmp").substr(0, 2), "BM");
-        EXPECT_EQ(testsupport::FileBytes(kept / "GRAPTH2.bmp").substr(0, 2), "BM");
+      if (!named) continue;
+      // A frame's name shows it only once it is whole, however early the run was ended: each kept
+      // frame is a bitmap as long as its header says.
+      for (const char* frame : {"GRAPTH1.bmp", "GRAPTH2.bmp"}) {
+        SCOPED_TRACE(frame);
+        const std::string bytes = testsupport::FileBytes(kept / frame);
+        ASSERT_GE(bytes.size(), 6u);
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        size_t length = 0;
+        for (int k = 3; k >= 0; --k) length = (length << 8) | static_cast<unsigned char>(bytes[2 + k]);
+        EXPECT_EQ(length, bytes.size());
       }
     }
   }

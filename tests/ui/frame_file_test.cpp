@@ -254,6 +254,21 @@ void ModifiedLater(const fs::path& path) {
   fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
 }
 
+// Writes bytes over the file in place and gives it back its modification time, as `touch -r` does: all
+// that anyone can put back. Done again until its change time has moved on, however coarse the clock
+// the file system stamps it with.
+void EditedInPlaceWithItsTimePutBack(const fs::path& path, const std::string& bytes) {
+  const struct timespec changed = StatusAt(path)->st_ctim;
+  const fs::file_time_type time = fs::last_write_time(path);
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    WriteBytes(path, bytes);
+    fs::last_write_time(path, time);
+    const struct timespec now = StatusAt(path)->st_ctim;
+    if (now.tv_sec != changed.tv_sec || now.tv_nsec != changed.tv_nsec) return;
+    ::usleep(1000);
+  }
+}
+
 // What a writer finds at a frame's name when it saves the frame again, and whether it writes the file
 // anew (a new file renamed over the name): only when the file there is not the one it wrote, or not as
 // it wrote it, or the bytes differ. It writes no link through, and leaves nothing beside the frame.
@@ -281,6 +296,10 @@ TEST_F(FrameFileTest, AFrameIsWrittenAgainOnlyWhenItsFileIsNotAsTheWriterLeftIt)
        },
        frame, true},
       {"only its time changed", [&] { ModifiedLater(path_); }, frame, true},
+      {"the same length written in place, its time put back",
+       [&] { EditedInPlaceWithItsTimePutBack(path_, "THE FRAME'S BYTES"); }, frame, true},
+      {"its own bytes written in place, its time put back",
+       [&] { EditedInPlaceWithItsTimePutBack(path_, frame); }, frame, true},
       {"replaced by a copy of it with its time",
        [&] {
          WriteBytes(folder_.Path() / "copy", frame);
@@ -368,6 +387,53 @@ TEST_F(FrameFileTest, AWritersFirstSaveKeepsOnlyAFileThatHoldsTheFrameExactly) {
     EXPECT_EQ(FileBytes(path_), "the next frame");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()),
               target_bytes.empty() ? 1 : 2);
+  }
+}
+
+// Whether two statuses are of the very same file, not changed in any way between them (its change time
+// is the same).
+bool SameFileUnchanged(const struct stat& before, const struct stat& after) {
+  return before.st_dev == after.st_dev && before.st_ino == after.st_ino &&
+         before.st_ctim.tv_sec == after.st_ctim.tv_sec && before.st_ctim.tv_nsec == after.st_ctim.tv_nsec;
+}
+
+// The skip that keeps the graph switch fast: a save of the bytes the file at the name holds leaves the
+// file as it is (the very file, not touched: same inode, same change time), whether this writer wrote
+// it, with any number of writes before, or kept it from an earlier run; a save of other bytes writes a
+// new file. Bytes() gives what the writer last wrote or found there.
+TEST_F(FrameFileTest, ASaveOfTheBytesTheFileHoldsLeavesItAsItIs) {
+  const struct {
+    const char* what;
+    std::string earlier;  // an earlier run's frame at the name; "" for nothing there
+  } cases[] = {
+      {"written by the writer", ""},
+      {"an earlier run's file kept", "first"},
+  };
+  const std::string saves[] = {"first", "first", "second", "second", "second", "first", "first", "first"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    if (!c.earlier.empty()) WriteBytes(path_, c.earlier);
+    FrameFileWriter writer;
+    EXPECT_EQ(writer.Bytes(path_), nullptr);
+    std::string held = c.earlier;
+    for (size_t i = 0; i < std::size(saves); ++i) {
+      SCOPED_TRACE("save " + std::to_string(i + 1) + ": " + saves[i]);
+      const std::optional<struct stat> before = StatusAt(path_);
+      ASSERT_TRUE(writer.Write(path_, saves[i]));
+      const std::optional<struct stat> after = StatusAt(path_);
+      ASSERT_TRUE(after.has_value());
+      if (saves[i] == held) {
+        ASSERT_TRUE(before.has_value());
+        EXPECT_TRUE(SameFileUnchanged(*before, *after));
+      } else {
+        EXPECT_TRUE(!before || before->st_ino != after->st_ino);
+      }
+      held = saves[i];
+      EXPECT_EQ(FileBytes(path_), held);
+      ASSERT_NE(writer.Bytes(path_), nullptr);
+      EXPECT_EQ(*writer.Bytes(path_), held);
+    }
   }
 }
 
