@@ -63,7 +63,7 @@ std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const
     return "cannot write " + png_path + ": the picture could not be encoded";
   const int error = ui::WriteWholeFile(
       png_path, std::string_view(png.constData(), static_cast<size_t>(png.size())), ui::LinkAtName::kRefuse);
-  if (error != 0) return "cannot write " + png_path + ": " + ui::WriteFailureText(error);
+  if (error != 0) return "cannot write " + png_path + ": " + ui::WriteFailureText(error, png_path);
   return {};
 }
 

@@ -74,9 +74,9 @@ std::string_view BytesOf(const QByteArray& bytes) {
   return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
-// Reason text for a file error; empty for none.
-QString ReasonOf(int error) {
-  return error == 0 ? QString() : QString::fromStdString(ui::WriteFailureText(error));
+// Reason text for an error writing the file at path; empty for none.
+QString ReasonOf(int error, const std::filesystem::path& path) {
+  return error == 0 ? QString() : QString::fromStdString(ui::WriteFailureText(error, path));
 }
 
 // Whether a name holds a NUL byte: the system would read it only up to there, and so act on another
@@ -225,7 +225,7 @@ QString WriteNewPrintout(const std::filesystem::path& folder, const QDateTime& w
   const std::optional<std::filesystem::path> free = PrintoutFileName(folder, when);
   path = free.value_or(FirstPrintoutName(folder, when));
   if (!free) return HoldsNul(folder) ? kNameHoldsNul : kNoFreeName;
-  return ReasonOf(ui::CreateWholeFile(path, pdf));
+  return ReasonOf(ui::CreateWholeFile(path, pdf), path);
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ QString WritePdf(const std::filesystem::path& path, const std::vector<ui::Printe
   const std::optional<QByteArray> pdf = PdfOf(docs);
   if (!pdf) return kPdfNotStarted;
   // A file that is there is replaced only by the whole PDF; a link at the name is refused, never followed.
-  return ReasonOf(ui::WriteWholeFile(path, BytesOf(*pdf), ui::LinkAtName::kRefuse));
+  return ReasonOf(ui::WriteWholeFile(path, BytesOf(*pdf), ui::LinkAtName::kRefuse), path);
 }
 
 std::optional<std::filesystem::path> PrintoutFileName(const std::filesystem::path& folder,

@@ -287,9 +287,13 @@ TEST(PrintingTest, ANewPrintoutNeverTakesTheNameOfAnythingThere) {
   std::filesystem::create_symlink(folder / "gone" / "x.pdf",
                                   folder / "Tarvelo-printout-20021019-093005-2.pdf");
   EXPECT_EQ(PrintoutFileName(folder, when), folder / "Tarvelo-printout-20021019-093005-3.pdf");
-  // Every name of that second taken: none is left, however long it is looked for.
-  for (int n = 3; n <= kPrintoutNamesASecond; ++n)
+  // Every other name of that second taken: the last one is still given.
+  for (int n = 3; n < kPrintoutNamesASecond; ++n)
     std::ofstream(folder / ("Tarvelo-printout-20021019-093005-" + std::to_string(n) + ".pdf"));
+  const std::filesystem::path last = folder / "Tarvelo-printout-20021019-093005-1000.pdf";
+  EXPECT_EQ(PrintoutFileName(folder, when), last);
+  // Every name of that second taken: none is left, however long it is looked for.
+  std::ofstream(last) << "";
   EXPECT_EQ(PrintoutFileName(folder, when), std::nullopt);
   EXPECT_EQ(PrintoutFileName(folder, when.addSecs(1)), folder / "Tarvelo-printout-20021019-093006.pdf");
   // A NUL byte would end the folder's name at "a", where nothing is.
@@ -625,6 +629,54 @@ TEST(PrintingTest, ADocumentThatCannotBeWrittenIsToldWithTheFileAndTheReason) {
   EXPECT_EQ(app->Messages()[0].style, ui::kExclamation);
   // The program goes on: the document is recorded all the same.
   EXPECT_EQ(app->printer.Documents().size(), 1u);
+}
+
+// A home that is a loop of symbolic links, or a folder reached through one, is told as what it is:
+// too many levels of links on the way, not a link at the file's name (which is never written through);
+// a documents folder that is such a loop sends the printout home.
+TEST(PrintingTest, ALoopOfLinksOnTheWayIsToldAsSuch) {
+  Application();
+  QTemporaryDir dir;
+  const std::filesystem::path root = dir.path().toStdString();
+  const std::filesystem::path loop = root / "loop", home = root / "home";
+  std::filesystem::create_symlink(loop, loop);
+  std::filesystem::create_directories(home);
+  std::filesystem::create_symlink(loop, home / "Documents");
+  ScopedEnv config_env("XDG_CONFIG_HOME", (root / "config").string());
+  const QString loops = QStringLiteral("理由：Too many levels of symbolic links");
+  const struct {
+    std::filesystem::path home;
+    QString told;  // in the box; empty when the printout is written
+  } cases[] = {
+      {loop, loops},
+      {loop / "home", loops},
+      {home, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.home.string());
+    ScopedEnv home_env("HOME", c.home.string());
+    auto app = MakeApp();
+    NoticeReader notices;
+    DesktopPrinting printing(*app, PrintoutFoldersOfUser(), notices.Notice(), false);
+    app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+    app->printer.Print(u"印刷");
+    app->printer.EndDoc();
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(app->Messages().empty());
+      EXPECT_EQ(PrintoutsIn(home).size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(app->Messages().size(), 1u);
+    const QString text = ToQString(app->Messages()[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("印刷できませんでした。\nファイル：") + PathText(c.home) +
+                                QStringLiteral("/Tarvelo-printout-")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(c.told)) << text.toStdString();
+  }
+  // The driver's printto file alike; a link at its name itself is refused as a link.
+  EXPECT_EQ(WritePdf(loop / "all.pdf", {B4Sheet()}).toStdString(), "Too many levels of symbolic links");
+  std::filesystem::create_symlink(root / "gone.pdf", root / "linked.pdf");
+  EXPECT_TRUE(WritePdf(root / "linked.pdf", {B4Sheet()}).startsWith(QStringLiteral("it is a symbolic link")));
 }
 
 TEST(PrintingTest, PrintToCollectsTheFollowingDocumentsInOneFile) {
