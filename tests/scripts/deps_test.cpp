@@ -149,14 +149,33 @@ void Record(const fs::path& file, const Step& step) {
   std::ofstream(file) << step.status << "\n" << step.output;
 }
 
+// Writes text to a file of /proc; false when it cannot.
+bool WriteProcFile(const char* file, const std::string& text) {
+  std::ofstream out(file);
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+// A mount namespace of the process's own, where it may mount: as root, or else as root of a user
+// namespace of its own, where the system allows one.
+bool OwnMountNamespace() {
+  if (::unshare(CLONE_NEWNS) == 0) return true;
+  const uid_t uid = ::getuid();
+  const gid_t gid = ::getgid();
+  return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
+         WriteProcFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+         WriteProcFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+}
+
 // In a mount namespace of its own, two fresh tmpfs, each with one file of the same inode number: a
 // lock held on the second's file, then on the first's; the steps for the first's file are recorded.
-// Ends with 0, or 2 when it cannot make the mounts (not root) or the numbers differ.
+// Ends with 0, or 2 when it cannot make the mounts or the numbers differ.
 int StepsOnTwoTmpfs(const fs::path& folder) {
   const fs::path first = folder / "first", second = folder / "second";
   fs::create_directory(first);
   fs::create_directory(second);
-  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+  if (!OwnMountNamespace() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
       ::mount("tarvelo-first", first.c_str(), "tmpfs", 0, "size=64k") != 0 ||
       ::mount("tarvelo-second", second.c_str(), "tmpfs", 0, "size=64k") != 0)
     return 2;
@@ -182,7 +201,8 @@ TEST(DepsScript, ALockOnTheSameInodeOfAnotherTmpfsIsNoWait) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no tmpfs of its own can be mounted here (root is needed)";
+  if (WEXITSTATUS(status) == 2)
+    GTEST_SKIP() << "no tmpfs of its own can be mounted here (neither root nor a user namespace)";
   const std::string beside = FileBytes(folder.Path() / "beside"), held = FileBytes(folder.Path() / "held");
   EXPECT_TRUE(beside.starts_with("0\n")) << beside;
   EXPECT_EQ(beside.find("waiting"), std::string::npos) << beside;
