@@ -188,7 +188,7 @@ int WriteOver(const std::filesystem::path& path, const struct stat& at, std::str
 }
 
 // Makes a new regular file at path holding bytes, as CreateWholeFile says; `written`, when given, gets
-// its status once the bytes are all in it.
+// its status once it has its name.
 int CreateWhole(const std::filesystem::path& path, std::string_view bytes, struct stat* written) {
   // Written beside and given its name only once whole, so that the name never shows a file cut short,
   // not even to a run ended while it writes.
@@ -196,7 +196,7 @@ int CreateWhole(const std::filesystem::path& path, std::string_view bytes, struc
   if (beside.fd < 0) return beside.error;
   OpenFile out(beside.fd);
   struct stat status {};
-  int error = WriteAndClose(out, bytes, &status) ? RenameToFreeName(beside.name, path) : errno;
+  const int error = WriteAndClose(out, bytes, &status) ? RenameToFreeName(beside.name, path) : errno;
   if (error == 0) {
     if (written != nullptr) *written = StatusOnceRenamed(path, status);
     return 0;
