@@ -139,6 +139,33 @@ std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_
   return frame;
 }
 
+// The window a window-valued property names; none where it is not set, or where the window it is read
+// from is gone.
+xcb_window_t WindowNamedBy(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+  xcb_generic_error_t* error = nullptr;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
+  xcb_window_t named = XCB_WINDOW_NONE;
+  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_WINDOW &&
+      xcb_get_property_value_length(reply) == sizeof(xcb_window_t)) {
+    named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+  }
+  std::free(reply);
+  std::free(error);
+  return named;
+}
+
+// Whether a window manager runs: the root names its check window, which is there and names itself. A
+// window manager that died leaves its properties on the root (under twm, which sets none, too), and
+// would never answer.
+bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
+  const xcb_atom_t check = AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+  if (check == XCB_ATOM_NONE) return false;
+  const xcb_window_t named = WindowNamedBy(connection, root, check);
+  return named != XCB_WINDOW_NONE && WindowNamedBy(connection, named, check) == named;
+}
+
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   xcb_query_tree_reply_t* reply =
       xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
@@ -150,7 +177,8 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 
 // The frame an X11 window manager draws round the window, as it says; for a window not yet shown, as it
 // answers when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it
-// gets. Nothing where it does not say within a moment, and on other platforms.
+// gets. Nothing where no window manager runs, where it does not say within a moment, and on other
+// platforms.
 std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
 #if QT_CONFIG(xcb)
   xcb_connection_t* connection = X11Connection();
@@ -161,7 +189,7 @@ std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
   if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
   const xcb_window_t root = RootOf(connection, id);
   const xcb_atom_t request = AtomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE ||
+  if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !WindowManagerRuns(connection, root) ||
       !ListHolds(connection, root, AtomNamed(connection, "_NET_SUPPORTED"), request))
     return std::nullopt;
   xcb_client_message_event_t ask{};
@@ -490,6 +518,7 @@ void FormWindow::SyncFrame() {
                   TwipsToPixels(placed_top_) + nc.border + nc.caption);
     if (on_screen_) origin = OnTheScreen(QRect(origin, client), nc);
     setGeometry(QRect(origin, client));
+    if (on_screen_ && !isVisible()) place_when_shown_ = origin;
   }
   NoteTheWindowManagersFrame();
   if (menu_bar_ != nullptr) {
@@ -522,6 +551,16 @@ QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();
   return KeptOnScreen(client, frame, screen->availableGeometry());
+}
+
+// A window manager that answers the frame-size request of a window not yet shown may move the unmapped
+// window (openbox and icewm move it to the screen's corner), which would keep that place when shown
+// later: it is put back where it was placed. A window shown before stays where it was when hidden, as
+// the user may have dragged it there.
+void FormWindow::TakeThePlaceGivenWhileHidden() {
+  if (!place_when_shown_) return;
+  if (geometry().topLeft() != *place_when_shown_) setGeometry(QRect(*place_when_shown_, size()));
+  place_when_shown_.reset();
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {
@@ -570,6 +609,7 @@ void FormWindow::SyncVisibility() {
   bool wanted = form_->Visible() && form_->Loaded();
   if (wanted && !isVisible()) {
     if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
+    TakeThePlaceGivenWhileHidden();
     show();
     raise();
     activateWindow();

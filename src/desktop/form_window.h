@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "desktop/control_views.h"
@@ -88,6 +89,7 @@ class FormWindow : public QWidget, private Dispatcher {
   // The client area's place for the model's, kept on the screen (KeptOnScreen).
   QPoint OnTheScreen(const QRect& client, const NonClient& nc);
   void NoteTheWindowManagersFrame();
+  void TakeThePlaceGivenWhileHidden();
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();
@@ -112,6 +114,8 @@ class FormWindow : public QWidget, private Dispatcher {
   std::vector<MenuEntry> menus_;
   std::vector<TimerEntry> timers_;
   double placed_left_ = -1e300, placed_top_ = -1e300;
+  // Where the client area was placed while the window was hidden, until it is shown there.
+  std::optional<QPoint> place_when_shown_;
   // The title bar's flags last given to Qt (the border style's, the control box's and, on screen,
   // the owner's and the close's), and those the design gives it, which Render draws.
   Qt::WindowFlags title_bar_flags_;

@@ -623,8 +623,8 @@ TEST_F(FrontendTest, AWindowUnloadedInsideItsOwnEventDoesNotOutliveTheFrontend) 
 }
 
 // A window whose frame reaches off the screen's available area is moved just enough to lie wholly on
-// it where the frame fits; one wider or taller keeps its left edge and title bar on it. One that lies
-// on it stays where it was placed.
+// it where the frame fits (also when exactly as tall or as wide as the area); one wider or taller keeps
+// its left edge and title bar on it. One that lies on it stays where it was placed.
 TEST(KeptOnScreenTest, MovesAWindowOffTheScreenJustEnough) {
   const QMargins frame(3, 22, 3, 3);  // border and caption bar
   const struct {
@@ -648,6 +648,11 @@ TEST(KeptOnScreenTest, MovesAWindowOffTheScreenJustEnough) {
        {100, 600}},
       {"under a panel at the top", {100, 10, 300, 200}, {0, 30, 800, 570}, {100, 52}},
       {"left of a second screen's area", {1000, 100, 300, 200}, {1024, 0, 800, 600}, {1027, 100}},
+      {"exactly as tall as the area, its bottom below", {100, 50, 300, 575}, {0, 0, 800, 600}, {100, 22}},
+      {"exactly as tall as the area, its title bar above", {100, -10, 300, 575}, {0, 0, 800, 600}, {100, 22}},
+      {"exactly as tall as the area above a taskbar", {83, 77, 859, 549}, {0, 0, 1024, 574}, {83, 22}},
+      {"exactly as wide as the area, its close button off", {50, 100, 794, 300}, {0, 0, 800, 600}, {3, 100}},
+      {"exactly as wide as the area, its left edge off", {-20, 100, 794, 300}, {0, 0, 800, 600}, {3, 100}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(KeptOnScreen(c.client, frame, c.available), c.kept) << c.what;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "analysis/frm_ag3.h"
 #include "desktop/form_window.h"
@@ -449,10 +450,28 @@ struct Desktop {
   WindowManager manager;
 };
 
-class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInterface<Desktop> {
+std::string NameOf(const Desktop& desktop) {
+  return std::string(NameOf(desktop.manager)) + "_" + std::to_string(desktop.screen.width()) + "x" +
+         std::to_string(desktop.screen.height());
+}
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+  *out << NameOf(desktop);
+}
+
+// Every screen size on which a window may be moved (1024 x 600, 800 x 600) or must stand as given
+// (1024 x 768), under each window manager.
+const Desktop kDesktops[] = {
+    {{1024, 600}, WindowManager::kOpenbox}, {{800, 600}, WindowManager::kOpenbox},
+    {{1024, 768}, WindowManager::kOpenbox}, {{1024, 600}, WindowManager::kIcewm},
+    {{800, 600}, WindowManager::kIcewm},    {{1024, 768}, WindowManager::kIcewm},
+};
+
+class OnADesktop : public OnTheDisplay {
  protected:
-  QSize Screen() const override { return GetParam().screen; }
-  WindowManager Manager() const override { return GetParam().manager; }
+  virtual Desktop Given() const = 0;
+  QSize Screen() const override { return Given().screen; }
+  WindowManager Manager() const override { return Given().manager; }
 
   // The window's frame, as the window manager draws it, lies on the screen's free area (the screen less
   // the panels). Where the place the program gives it (the client area inside the platform's border and
@@ -509,6 +528,11 @@ class OnAScreenOfItsSize : public OnTheDisplay, public ::testing::WithParamInter
   }
 };
 
+class OnAScreenOfItsSize : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  Desktop Given() const override { return GetParam(); }
+};
+
 // On a small screen the places the program gives would put title bars above the top (1024 x 600),
 // bottom rows under icewm's taskbar (1024 x 600), and left edges and close buttons off the sides
 // (800 x 600); from 1024 x 768 on every place stays as given.
@@ -533,17 +557,62 @@ TEST_P(OnAScreenOfItsSize, EveryWindowThatFitsIsWhollyOnTheScreen) {
   for (const char* name : kCompanions) ExpectOnTheScreen(name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OnAScreenOfItsSize,
-                         ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
-                                           Desktop{{800, 600}, WindowManager::kOpenbox},
-                                           Desktop{{1024, 768}, WindowManager::kOpenbox},
-                                           Desktop{{1024, 600}, WindowManager::kIcewm},
-                                           Desktop{{800, 600}, WindowManager::kIcewm},
-                                           Desktop{{1024, 768}, WindowManager::kIcewm}),
+INSTANTIATE_TEST_SUITE_P(Screens, OnAScreenOfItsSize, ::testing::ValuesIn(kDesktops),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// How the graph window comes to be shown: by its switch at once, or loaded hidden by a click on a
+// runner's name (which draws that runner's graph) and shown by the switch afterwards.
+enum class GraphShown { kAtOnce, kHiddenFirst };
+
+void PrintTo(GraphShown shown, std::ostream* out) {
+  *out << (shown == GraphShown::kAtOnce ? "shown at once" : "hidden first");
+}
+
+class TheGraphWindow : public OnADesktop,
+                       public ::testing::WithParamInterface<std::tuple<Desktop, GraphShown>> {
+ protected:
+  Desktop Given() const override { return std::get<0>(GetParam()); }
+  bool HiddenFirst() const { return std::get<1>(GetParam()) == GraphShown::kHiddenFirst; }
+};
+
+// A window manager that answers the frame-size request of a hidden window moves that unmapped window to
+// where a window framed at the screen's corner would stand; the window, shown later, still stands where
+// the program puts it (on a small screen, on the free area), and stays there when switched off and on.
+TEST_P(TheGraphWindow, StandsInItsPlaceWhetherShownAtOnceOrHiddenFirst) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  ASSERT_TRUE(Mapped({"frmAg3"}));
+  Settled("frmAg3");
+  if (HiddenFirst()) {
+    Do("mousedown frmAg3.MSFlexGrid2 800 575\n");
+    const ui::Form* graph = app_.FindLoaded("frmAg14");
+    ASSERT_NE(graph, nullptr);
+    ASSERT_FALSE(graph->Visible());
+    // The window manager's answers reach Qt meanwhile.
+    Settle(kSettling);
+  }
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(Mapped({"frmAg14"}));
+  Settled("frmAg14");
+  ExpectOnTheScreen("frmAg14");
+  const QPoint shown = ClientOrigin(IdOf("frmAg14"));
+
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+  Settle(kSettling);
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(Mapped({"frmAg14"}));
+  Settled("frmAg14");
+  EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), shown) << "switched off and on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TheGraphWindow,
+                         ::testing::Combine(::testing::ValuesIn(kDesktops),
+                                            ::testing::Values(GraphShown::kAtOnce, GraphShown::kHiddenFirst)),
                          [](const auto& info) {
-                           return std::string(NameOf(info.param.manager)) + "_" +
-                                  std::to_string(info.param.screen.width()) + "x" +
-                                  std::to_string(info.param.screen.height());
+                           return NameOf(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) == GraphShown::kAtOnce ? "_ShownAtOnce"
+                                                                                  : "_HiddenFirst");
                          });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <array>
 #include <cstdio>
@@ -27,6 +29,14 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
+
+// How long Xvfb and the window manager are given for each step of their start: ample on a machine at a
+// load of 60 or more.
+constexpr milliseconds kPatience(60000);
+
+std::string Seconds(milliseconds time) {
+  return std::to_string(time.count() / 1000) + " s";
+}
 
 // A program started in the background; ended (and waited for) when it goes.
 class Child {
@@ -93,6 +103,12 @@ class Display : public ::testing::Environment {
   bool Ready(std::string& why, QSize screen, WindowManager window_manager) {
     if (started_ && (screen != screen_ || window_manager != managed_by_)) TearDown();
     if (!started_) Start(screen, window_manager);
+    if (ready_ && !FreeAreaSeen()) {
+      why_ = std::string(NameOf(window_manager)) + "'s free area " + Described(WorkArea()) +
+             " is not the program's " + Described(QGuiApplication::primaryScreen()->availableGeometry()) +
+             " after " + Seconds(kPatience);
+      ready_ = false;
+    }
     why = why_;
     return ready_;
   }
@@ -116,6 +132,7 @@ class Display : public ::testing::Environment {
     managed_by_ = window_manager;
     const char* const wm = NameOf(window_manager);
     for (const char* program : {"Xvfb", wm, "xprop", "xwininfo", "xdotool", "wmctrl"}) {
+      if (window_manager == WindowManager::kNone && program == wm) continue;
       if (!OnPath(program)) {
         why_ = std::string(program) + " is not installed (bash scripts/deps.sh tests installs it)";
         return;
@@ -128,23 +145,7 @@ class Display : public ::testing::Environment {
     // Neither the window manager nor Qt joins the session of a desktop the tests are run from.
     unsetenv("SESSION_MANAGER");
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    const bool started = window_manager == WindowManager::kIcewm
-                             ? window_manager_.Start({"icewm"})
-                             : window_manager_.Start({"openbox", "--sm-disable"});
-    if (!started) {
-      why_ = std::string(wm) + " could not be started";
-      return;
-    }
-    // The window manager is there once it names its check window on the root; icewm's taskbar once the
-    // free area leaves it out.
-    const bool managed = WaitFor([&] {
-      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos &&
-             (window_manager != WindowManager::kIcewm || WorkArea().height() < screen.height());
-    });
-    if (!managed || !window_manager_.Running()) {
-      why_ = std::string(wm) + " did not take the display " + display;
-      return;
-    }
+    if (window_manager != WindowManager::kNone && !StartWindowManager(display)) return;
     static int argc = 1;
     static char name[] = "test_window_system";
     static char* argv[] = {name, nullptr};
@@ -154,16 +155,53 @@ class Display : public ::testing::Environment {
     // then may stay unmapped: a window is shown until it maps one.
     QWidget probe;
     bool mapped = false;
-    for (int i = 0; i < 20 && !mapped; ++i) {
+    for (const auto end = steady_clock::now() + kPatience; !mapped && steady_clock::now() < end;) {
       probe.show();
       mapped = WaitUntil([&probe] { return Viewable(WindowIdOf(&probe)); }, milliseconds(500));
       probe.hide();
     }
     if (!mapped) {
-      why_ = std::string(wm) + " mapped no window on the display " + display;
+      why_ = std::string(wm) + " mapped no window on the display " + display + " in " + Seconds(kPatience);
       return;
     }
     ready_ = true;
+  }
+
+  bool StartWindowManager(const std::string& display) {
+    const char* const wm = NameOf(managed_by_);
+    const bool started = managed_by_ == WindowManager::kIcewm
+                             ? window_manager_.Start({"icewm"})
+                             : window_manager_.Start({"openbox", "--sm-disable"});
+    if (!started) {
+      why_ = std::string(wm) + " could not be started";
+      return false;
+    }
+    // The window manager is there once it names its check window on the root; icewm's taskbar once the
+    // free area leaves it out.
+    const bool managed = WaitFor([&] {
+      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos &&
+             (managed_by_ != WindowManager::kIcewm || WorkArea().height() < screen_.height());
+    });
+    if (!managed || !window_manager_.Running()) {
+      why_ = std::string(wm) + " did not take the display " + display + " in " + Seconds(kPatience);
+      return false;
+    }
+    return true;
+  }
+
+  // Whether the program's screen has the free area the window manager sets (_NET_WORKAREA, which icewm's
+  // taskbar may set again as it settles): the windows of a case are placed against it.
+  static bool FreeAreaSeen() {
+    const auto seen = [] {
+      const QRect area = WorkArea();
+      return area.isEmpty() || QGuiApplication::primaryScreen()->availableGeometry() == area;
+    };
+    return seen() || WaitUntil(seen, kPatience);
+  }
+
+  static std::string Described(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+           std::to_string(r.y());
   }
 
   // Starts Xvfb and returns its display (":N"), empty when it did not start.
@@ -180,21 +218,24 @@ class Display : public ::testing::Environment {
     close(fds[1]);
     std::string number;
     pollfd readable{fds[0], POLLIN, 0};
-    while (started && poll(&readable, 1, 10000) > 0) {
+    const auto end = steady_clock::now() + kPatience;
+    while (started) {
+      const auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now()).count();
+      if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0) break;
       char c = 0;
       if (read(fds[0], &c, 1) != 1 || c == '\n') break;
       number += c;
     }
     close(fds[0]);
     if (number.empty()) {
-      why_ = "Xvfb did not start";
+      why_ = "Xvfb did not start: it named no display in " + Seconds(kPatience);
       return {};
     }
     return ":" + number;
   }
 
   static bool WaitFor(const std::function<bool()>& done) {
-    const auto end = steady_clock::now() + milliseconds(10000);
+    const auto end = steady_clock::now() + kPatience;
     while (steady_clock::now() < end) {
       if (done()) return true;
       usleep(50000);
@@ -238,7 +279,15 @@ std::string FirstWindowId(const std::string& line) {
 }  // namespace
 
 const char* NameOf(WindowManager window_manager) {
-  return window_manager == WindowManager::kIcewm ? "icewm" : "openbox";
+  switch (window_manager) {
+    case WindowManager::kIcewm:
+      return "icewm";
+    case WindowManager::kNone:
+      return "no window manager";
+    case WindowManager::kOpenbox:
+      break;
+  }
+  return "openbox";
 }
 
 bool DisplayReady(std::string& why, QSize screen, WindowManager window_manager) {

@@ -1,7 +1,7 @@
 #pragma once
 // A real X display for the tests that need a window manager: Xvfb on a free display with openbox, or
-// icewm with its taskbar, managing it, started for the test program and ended after it, and what a
-// user's tools (xprop, xwininfo, xdotool, wmctrl) say of its windows.
+// icewm with its taskbar, managing it (or none), started for the test program and ended after it, and
+// what a user's tools (xprop, xwininfo, xdotool, wmctrl) say of its windows.
 
 #include <QApplication>
 #include <QMargins>
@@ -22,12 +22,14 @@ inline const QSize kLargeScreen(1600, 1200);
 enum class WindowManager {
   kOpenbox,
   kIcewm,  // with its taskbar along the screen's bottom
+  kNone,   // the bare display, as where a window manager has died
 };
 const char* NameOf(WindowManager window_manager);
 
 // Whether the display is up with a screen of that size and that window manager, with Qt's application
-// on it (platform xcb); the reason when it is not. A display of another size or window manager, left
-// by an earlier test, is ended first.
+// on it (platform xcb), and the program sees the free area the window manager sets; the reason when it
+// is not. A display of another size or window manager, left by an earlier test, is ended first. A
+// loaded machine is given a minute for each step.
 bool DisplayReady(std::string& why, QSize screen = kLargeScreen,
                   WindowManager window_manager = WindowManager::kOpenbox);
 
