@@ -45,6 +45,9 @@ class ControlView {
   // Drawn on its container's surface beneath every control that has a window of its own, as the
   // platform draws labels, shapes and lines.
   bool Lightweight() const;
+  // Where the control shows that it holds the focus, in its widget: a grid round its current cell; the
+  // others on or round the whole control.
+  virtual QRect FocusArea() const;
 
  protected:
   // The widget's rectangle in its container, in pixels.
