@@ -856,7 +856,9 @@ class GridView : public ControlView {
  public:
   GridView(ui::FlexGrid& grid, Dispatcher& dispatcher, QWidget* parent)
       : ControlView(grid, new GridWidget(grid, dispatcher, parent), dispatcher) {}
-  QRect FocusArea() const override { return static_cast<const GridWidget*>(Widget())->FocusArea(); }
+  FocusMarkArea FocusArea() const override {
+    return {static_cast<const GridWidget*>(Widget())->FocusArea(), true};
+  }
 
  protected:
   void SyncContent() override { static_cast<GridWidget*>(Widget())->SyncFromModel(); }
@@ -872,8 +874,8 @@ bool ControlView::TakesInput() const {
   return widget_->isEnabled() && widget_->isVisibleTo(widget_->window()) && control_.AcceptsUserInput();
 }
 
-QRect ControlView::FocusArea() const {
-  return widget_->rect();
+ControlView::FocusMarkArea ControlView::FocusArea() const {
+  return {widget_->rect(), false};
 }
 
 bool ControlView::Lightweight() const {

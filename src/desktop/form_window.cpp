@@ -605,11 +605,13 @@ std::vector<const ControlView*> FormWindow::TabOrderAfter(const ControlView* fro
 // The views' widgets in front of a control hide it: those after it among its container's children,
 // which Qt keeps in their stacking order, the topmost last.
 bool FormWindow::Seen(const ControlView& view) const {
-  QRegion seen(view.FocusArea());
+  const ControlView::FocusMarkArea mark = view.FocusArea();
+  QRegion seen(mark.area), whole(mark.area);
   for (const QWidget* w = view.Widget(); w != surface_; w = w->parentWidget()) {
     const QWidget* container = w->parentWidget();
     if (container == nullptr) return false;
     seen.translate(w->pos());
+    whole.translate(w->pos());
     seen &= container->rect();
     const QObjectList& stack = container->children();
     for (auto above = std::find(stack.begin(), stack.end(), w); above != stack.end() && !seen.isEmpty();) {
@@ -618,7 +620,7 @@ bool FormWindow::Seen(const ControlView& view) const {
           front != nullptr && !front->isHidden() && control_widgets_.contains(front))
         seen -= front->geometry();
     }
-    if (seen.isEmpty()) return false;
+    if (seen.isEmpty() || (mark.whole && seen != whole)) return false;
   }
   return true;
 }

@@ -99,9 +99,9 @@ class FormWindow : public QWidget, private Dispatcher {
   const ControlView* ViewHolding(const QWidget* widget) const;
   // The views after from in the tab order, round to the one before it (all of them for none).
   std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
-  // Whether the user sees where the control shows the focus (ControlView::FocusArea), some of it on the
-  // client area, inside its frames and not under the controls in front of it: what the user cannot see
-  // is never handed the focus.
+  // Whether the user sees where the control shows the focus (ControlView::FocusArea), some of it, or
+  // all of it where the mark needs it all, on the client area, inside its frames and not under the
+  // controls in front of it: what the user cannot see is never handed the focus.
   bool Seen(const ControlView& view) const;
   // A control that takes the focus from Tab now: it takes input and the user sees it.
   bool TabStop(const ControlView& view) const;

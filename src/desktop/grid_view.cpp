@@ -214,7 +214,7 @@ QRect GridWidget::FocusRectIn(const std::vector<Band>& rows, const std::vector<B
 }
 
 QRect GridWidget::FocusArea() const {
-  return FocusRectIn(VisibleRows(), VisibleCols()).translated(viewport()->pos());
+  return (FocusRectIn(VisibleRows(), VisibleCols()) & viewport()->rect()).translated(viewport()->pos());
 }
 
 void GridWidget::PaintCells(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols) {

@@ -43,7 +43,7 @@ class GridWidget : public QAbstractScrollArea {
   // The rows and columns shown in the cell area, fixed ones first.
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
-  // Where the focus mark goes, in the widget (FocusRectIn).
+  // What the focus mark goes round, as far as it is in the cell area; in the widget's coordinates.
   QRect FocusArea() const;
 
  protected:

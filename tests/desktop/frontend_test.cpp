@@ -1253,8 +1253,8 @@ int ChangedOn(const FormWindow& window, const QWidget* widget, const QImage& a, 
 // shown, after ＮＥＸＴ) the user sees the control that has the focus and the mark that says so: where a
 // step pressed with Space left it, and at every stop of one whole round of Tab and of Shift+Tab. The
 // stops keep the window's tab order; the navigator's switches and the going panel are stops only while
-// they are in view, the race overview only while it is, and the past-run grid not while the overview
-// hides its current cell.
+// they are in view, the race overview only while it is, and the grids under it not while it hides their
+// current cells, wholly or all but a sliver.
 TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
   Application();
   program::Program app;
@@ -1335,7 +1335,7 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
        "",
        {"Option1", "Command12"},
        {"Command16", "MSFlexGrid3"},
-       {"MSFlexGrid1", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+       {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
   };
   for (const auto& state : states) {
     SCOPED_TRACE(state.what);
