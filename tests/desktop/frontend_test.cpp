@@ -485,6 +485,15 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
   }
 }
 
+// An activated window that had no control with the focus hands it to the first tab stop the user sees,
+// passing over the buttons of a frame that a picture lies over.
+TEST_F(FrontendTest, AnActivatedWindowHandsTheFocusToTheFirstControlTheUserSees) {
+  form_->Picture1.Move(60, 30, 4400, 1500);
+  frontend_->Sync();
+  ASSERT_TRUE(Activate(&Window()));
+  EXPECT_EQ(FocusedControl(), &form_->Command2);
+}
+
 TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   auto* line = qobject_cast<QLineEdit*>(WidgetOf(form_->Text1));
   ASSERT_NE(line, nullptr);
