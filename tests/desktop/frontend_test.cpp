@@ -488,6 +488,11 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
 // An activated window that had no control with the focus hands it to the first tab stop the user sees,
 // passing over the buttons of a frame that a picture lies over.
 TEST_F(FrontendTest, AnActivatedWindowHandsTheFocusToTheFirstControlTheUserSees) {
+  QWidget elsewhere;
+  elsewhere.show();
+  ASSERT_TRUE(Activate(&elsewhere));
+  if (QWidget* had = Window().focusWidget()) had->clearFocus();
+  ASSERT_EQ(Window().focusWidget(), nullptr);
   form_->Picture1.Move(60, 30, 4400, 1500);
   frontend_->Sync();
   ASSERT_TRUE(Activate(&Window()));
