@@ -462,11 +462,19 @@ void FormWindow::Sync() {
       had != nullptr && form_->Visible() && form_->Enabled() && (!had->TakesInput() || !Seen(*had))) {
     PassFocusOn(had);
   }
+  // The focus the program puts on a control the user cannot see (a text box below the window's edge
+  // that takes the keys out of the way) stays with the window itself, where keys act on nothing.
   const ui::Control* active = form_->ActiveControl();
   if (active != focused_) {
     focused_ = active;
-    for (const auto& view : views_)
-      if (&view->Model() == active && Seen(*view)) view->Widget()->setFocus(Qt::OtherFocusReason);
+    for (const auto& view : views_) {
+      if (&view->Model() != active) continue;
+      if (Seen(*view)) {
+        view->Widget()->setFocus(Qt::OtherFocusReason);
+      } else {
+        setFocus(Qt::OtherFocusReason);
+      }
+    }
   }
 }
 

@@ -435,9 +435,10 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
   }
 }
 
-// The window hands no control the focus while the user cannot see it: not where the program asks for
-// it, nor passing it on from a button that gave it up; and a control that goes out of sight while it
-// holds the focus passes it on to the next one the user sees.
+// The window hands no control the focus while the user cannot see it: where the program asks for it the
+// window keeps it itself (null below), as the hidden control would have, keys acting on nothing; a button
+// that gave it up passes it over; and a control that goes out of sight while it holds the focus passes
+// it on to the next one the user sees.
 TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
   ASSERT_TRUE(Activate(&Window()));
   SampleForm& f = *form_;
@@ -445,14 +446,14 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
     const char* what;
     ui::Control* holder;          // has the focus first
     std::function<void()> act;    // run on the model, then synced
-    const ui::Control* expected;  // has the focus then
+    const ui::Control* expected;  // has the focus then; null: the window itself
   } cases[] = {
       {"asked for by the program", &f.Command2,
        [&] {
          f.Text1.Move(5800, 1600);
          f.Text1.SetFocus();
        },
-       &f.Command2},
+       nullptr},
       {"passed on from a button that disabled itself", &f.Command2,
        [&] {
          f.Check2.Move(5800, 1600);
