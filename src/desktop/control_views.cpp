@@ -856,6 +856,9 @@ class GridView : public ControlView {
  public:
   GridView(ui::FlexGrid& grid, Dispatcher& dispatcher, QWidget* parent)
       : ControlView(grid, new GridWidget(grid, dispatcher, parent), dispatcher) {}
+  FocusMarkArea FocusArea() const override {
+    return {static_cast<const GridWidget*>(Widget())->FocusArea(), true};
+  }
 
  protected:
   void SyncContent() override { static_cast<GridWidget*>(Widget())->SyncFromModel(); }
@@ -869,6 +872,10 @@ QRect ControlView::Geometry() const {
 
 bool ControlView::TakesInput() const {
   return widget_->isEnabled() && widget_->isVisibleTo(widget_->window()) && control_.AcceptsUserInput();
+}
+
+ControlView::FocusMarkArea ControlView::FocusArea() const {
+  return {widget_->rect(), false};
 }
 
 bool ControlView::Lightweight() const {

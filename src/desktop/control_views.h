@@ -45,6 +45,14 @@ class ControlView {
   // Drawn on its container's surface beneath every control that has a window of its own, as the
   // platform draws labels, shapes and lines.
   bool Lightweight() const;
+  // Where the control shows that it holds the focus, in its widget, and whether the mark is lost once
+  // part of that area is hidden: a grid's frame round its current cell is, where only a sliver of the
+  // cell shows; the other controls show it on or round the whole control, seen while any of it is.
+  struct FocusMarkArea {
+    QRect area;
+    bool whole = false;
+  };
+  virtual FocusMarkArea FocusArea() const;
 
  protected:
   // The widget's rectangle in its container, in pixels.

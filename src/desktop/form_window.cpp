@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -434,7 +435,10 @@ void FormWindow::BuildControls() {
       continue;
     }
     std::unique_ptr<ControlView> view = MakeControlView(*c, parent_of(*c), *this);
-    if (view) views_.push_back(std::move(view));
+    if (view) {
+      control_widgets_.insert(view->Widget());
+      views_.push_back(std::move(view));
+    }
   }
   // Labels, shapes and lines lie on their container's surface, beneath every other control.
   for (auto it = views_.rbegin(); it != views_.rend(); ++it)
@@ -480,15 +484,25 @@ void FormWindow::Sync() {
   if (everything || form_->LastOwnChange() > since) surface_->update();
   SyncVisibility();
   // A control that disabled, hid or moved itself in its own click has lost the focus to whatever Qt
-  // found enabled while the views were brought up one by one; it goes on once all of them are.
+  // found enabled while the views were brought up one by one; it goes on once all of them are. So does
+  // the focus of a control that went out of sight, under another or off the client area.
   if (const ControlView* had = ViewHolding(had_focus);
-      had != nullptr && !had->TakesInput() && form_->Visible() && form_->Enabled()) {
+      had != nullptr && form_->Visible() && form_->Enabled() && (!had->TakesInput() || !Seen(*had))) {
     PassFocusOn(had);
   }
+  // The focus the program puts on a control the user cannot see (a text box below the window's edge
+  // that takes the keys out of the way) stays with the window itself, where keys act on nothing.
   const ui::Control* active = form_->ActiveControl();
   if (active != focused_) {
     focused_ = active;
-    if (QWidget* w = active != nullptr ? WidgetOf(*active) : nullptr) w->setFocus(Qt::OtherFocusReason);
+    for (const auto& view : views_) {
+      if (&view->Model() != active) continue;
+      if (Seen(*view)) {
+        view->Widget()->setFocus(Qt::OtherFocusReason);
+      } else {
+        setFocus(Qt::OtherFocusReason);
+      }
+    }
   }
 }
 
@@ -636,9 +650,35 @@ std::vector<const ControlView*> FormWindow::TabOrderAfter(const ControlView* fro
   return order;
 }
 
+// The views' widgets in front of a control hide it: those after it among its container's children,
+// which Qt keeps in their stacking order, the topmost last.
+bool FormWindow::Seen(const ControlView& view) const {
+  const ControlView::FocusMarkArea mark = view.FocusArea();
+  QRegion seen(mark.area), whole(mark.area);
+  for (const QWidget* w = view.Widget(); w != surface_; w = w->parentWidget()) {
+    const QWidget* container = w->parentWidget();
+    if (container == nullptr) return false;
+    seen.translate(w->pos());
+    whole.translate(w->pos());
+    seen &= container->rect();
+    const QObjectList& stack = container->children();
+    for (auto above = std::find(stack.begin(), stack.end(), w); above != stack.end() && !seen.isEmpty();) {
+      if (++above == stack.end()) break;
+      if (const auto* front = qobject_cast<const QWidget*>(*above);
+          front != nullptr && !front->isHidden() && control_widgets_.contains(front))
+        seen -= front->geometry();
+    }
+    if (seen.isEmpty() || (mark.whole && seen != whole)) return false;
+  }
+  return true;
+}
+
+bool FormWindow::TabStop(const ControlView& view) const {
+  return (view.Widget()->focusPolicy() & Qt::TabFocus) != 0 && view.TakesInput() && Seen(view);
+}
+
 bool FormWindow::TakesFocusUnasked(const ControlView& view) const {
-  return (view.Widget()->focusPolicy() & Qt::TabFocus) != 0 && view.TakesInput() &&
-         view.Model().TakesFocusUnasked();
+  return TabStop(view) && view.Model().TakesFocusUnasked();
 }
 
 // The window itself holds the focus when no control may, so that no key press acts on a control the
@@ -665,15 +705,30 @@ void FormWindow::KeepFocusWhereTheWindowMayPassIt() {
   }
   const ControlView* holder = ViewHolding(had);
   if (had != nullptr && had->isVisible()) {
-    if (holder != nullptr && !holder->Model().TakesFocusUnasked()) PassFocusOn(holder);
+    if (holder != nullptr && (!holder->Model().TakesFocusUnasked() || !Seen(*holder))) PassFocusOn(holder);
     return;
   }
   for (const ControlView* next : TabOrderAfter(holder)) {
     const QWidget* w = next->Widget();
     if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled() || !w->isVisibleTo(this)) continue;
-    if (!next->Model().TakesFocusUnasked()) PassFocusOn(next);
+    if (!TakesFocusUnasked(*next)) PassFocusOn(next);
     return;
   }
+}
+
+// Tab and Shift+Tab go round the tab stops in the window's tab order, passing over what the user
+// cannot see; with none, the focus stays where it is.
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
+  std::vector<const ControlView*> order = TabOrderAfter(ViewHolding(focusWidget()));
+  if (!next) std::reverse(order.begin(), order.end());
+  for (const ControlView* view : order) {
+    if (TabStop(*view)) {
+      view->Widget()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool FormWindow::event(QEvent* event) {

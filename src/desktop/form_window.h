@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "desktop/control_views.h"
@@ -69,6 +70,7 @@ class FormWindow : public QWidget, private Dispatcher {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct MenuEntry {
@@ -99,7 +101,13 @@ class FormWindow : public QWidget, private Dispatcher {
   const ControlView* ViewHolding(const QWidget* widget) const;
   // The views after from in the tab order, round to the one before it (all of them for none).
   std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
-  // A tab stop that takes input now and that the window may hand the focus to.
+  // Whether the user sees where the control shows the focus (ControlView::FocusArea), some of it, or
+  // all of it where the mark needs it all, on the client area, inside its frames and not under the
+  // controls in front of it: what the user cannot see is never handed the focus.
+  bool Seen(const ControlView& view) const;
+  // A control that takes the focus from Tab now: it takes input and the user sees it.
+  bool TabStop(const ControlView& view) const;
+  // A tab stop that the window may hand the focus to.
   bool TakesFocusUnasked(const ControlView& view) const;
   // To the next control in the tab order that the window may hand the focus to.
   void PassFocusOn(const ControlView* from);
@@ -111,6 +119,8 @@ class FormWindow : public QWidget, private Dispatcher {
   QMenuBar* menu_bar_ = nullptr;
   QWidget* surface_ = nullptr;
   std::vector<std::unique_ptr<ControlView>> views_;
+  // The views' widgets: what stands in front of a control and hides it.
+  std::unordered_set<const QWidget*> control_widgets_;
   std::vector<MenuEntry> menus_;
   std::vector<TimerEntry> timers_;
   double placed_left_ = -1e300, placed_top_ = -1e300;

@@ -200,14 +200,21 @@ void GridWidget::paintEvent(QPaintEvent*) {
 // Round the current cell; round the whole cell area while the current cell is out of view, so that a
 // grid tabbed to always shows that it has the focus.
 void GridWidget::PaintFocus(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols) {
-  auto row = std::find_if(rows.begin(), rows.end(), [this](const Band& b) { return b.index == grid_.Row(); });
-  auto col = std::find_if(cols.begin(), cols.end(), [this](const Band& b) { return b.index == grid_.Col(); });
   QStyleOptionFocusRect focus;
   focus.initFrom(this);
-  focus.rect = row != rows.end() && col != cols.end()
-                   ? QRect(col->start, row->start, col->size - 1, row->size - 1)
-                   : viewport()->rect();
+  focus.rect = FocusRectIn(rows, cols);
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
+
+QRect GridWidget::FocusRectIn(const std::vector<Band>& rows, const std::vector<Band>& cols) const {
+  auto row = std::find_if(rows.begin(), rows.end(), [this](const Band& b) { return b.index == grid_.Row(); });
+  auto col = std::find_if(cols.begin(), cols.end(), [this](const Band& b) { return b.index == grid_.Col(); });
+  return row != rows.end() && col != cols.end() ? QRect(col->start, row->start, col->size - 1, row->size - 1)
+                                                : viewport()->rect();
+}
+
+QRect GridWidget::FocusArea() const {
+  return (FocusRectIn(VisibleRows(), VisibleCols()) & viewport()->rect()).translated(viewport()->pos());
 }
 
 void GridWidget::PaintCells(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols) {

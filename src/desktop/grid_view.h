@@ -43,6 +43,8 @@ class GridWidget : public QAbstractScrollArea {
   // The rows and columns shown in the cell area, fixed ones first.
   std::vector<Band> VisibleRows() const;
   std::vector<Band> VisibleCols() const;
+  // What the focus mark goes round, as far as it is in the cell area; in the widget's coordinates.
+  QRect FocusArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,6 +57,8 @@ class GridWidget : public QAbstractScrollArea {
   void PaintLines(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
   void PaintTexts(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
   void PaintFocus(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols);
+  // The focus mark's rectangle in the cell area, with these rows and columns shown.
+  QRect FocusRectIn(const std::vector<Band>& rows, const std::vector<Band>& cols) const;
   void UpdateScrollBars();
 
   ui::FlexGrid& grid_;

@@ -53,6 +53,14 @@ class FrontendTest : public ::testing::Test {
   FormWindow& Window() { return *frontend_->WindowOf(*form_); }
   QWidget* WidgetOf(const ui::Control& c) { return Window().WidgetOf(c); }
   QImage Render() { return Window().Render(); }
+  // The control of the sample window that has the keyboard focus (a combo box for its text field, not
+  // the frame round a button).
+  const ui::Control* FocusedControl() {
+    for (const QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+      for (const ui::Control* c : form_->Controls())
+        if (WidgetOf(*c) == w) return c;
+    return nullptr;
+  }
   // Where a control's widget lies in the rendered picture of its window.
   QRect AreaInPicture(const ui::Control& c) {
     QWidget* w = WidgetOf(c);
@@ -359,6 +367,139 @@ TEST_F(FrontendTest, AnActivatedWindowPassesOverAControlItMayNotHandTheFocusTo) 
   EXPECT_EQ(QApplication::focusWidget(), WidgetOf(form_->Command1));
 }
 
+// Tab and Shift+Tab pass over a control the user cannot see: wholly under a control in front of it, in
+// a frame that is, or off the client area though inside the window's outer size, where the model takes
+// it as in view. Partly seen, a control keeps its stop; moved back into view, it takes its place again.
+// Shift+Tab goes the same round backwards.
+TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
+  ASSERT_TRUE(Activate(&Window()));
+  SampleForm& f = *form_;
+  auto put_back = [&] {
+    f.Check2.Move(5800, 520, 1800, 250);
+    f.Picture1.Move(5700, 1550, 2400, 1200);
+    frontend_->Sync();
+  };
+  // The controls that Tab (or Shift+Tab) reaches once round from "成績読込".
+  auto round = [&](int key) {
+    QWidget* start = WidgetOf(f.Command2);
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<const ui::Control*> stops;
+    for (int i = 0; i < 100; ++i) {
+      PressKey(key);
+      stops.push_back(FocusedControl());
+      if (start->hasFocus()) break;
+    }
+    return stops;
+  };
+  auto reached = [](const std::vector<const ui::Control*>& stops, const ui::Control& c) {
+    return std::find(stops.begin(), stops.end(), &c) != stops.end();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> move;
+    std::vector<const ui::Control*> unseen;
+  } cases[] = {
+      {"under a control declared after it", [&] { f.Check2.Move(5800, 1600); }, {&f.Check2}},
+      {"in a frame under another control",
+       [&] { f.Picture1.Move(60, 30, 4400, 1500); },
+       {&f.Command1, &f.Check1}},
+      {"below the client area", [&] { f.Check2.Move(5800, 7300); }, {&f.Check2}},
+      {"partly under another", [&] { f.Check2.Move(5000, 1600); }, {}},
+      {"partly below the client area", [&] { f.Check2.Move(5800, 6400); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_back();
+    c.move();
+    frontend_->Sync();
+    const std::vector<const ui::Control*> forward = round(Qt::Key_Tab);
+    std::vector<const ui::Control*> backward = round(Qt::Key_Backtab);
+    ASSERT_EQ(forward.back(), &f.Command2);
+    EXPECT_GE(forward.size(), 8u);
+    for (const ui::Control* unseen : c.unseen) {
+      EXPECT_FALSE(reached(forward, *unseen)) << unseen->Name();
+      EXPECT_FALSE(reached(backward, *unseen)) << unseen->Name();
+    }
+    for (const ui::Control* seen :
+         std::vector<const ui::Control*>{&f.Command1, &f.Check1, &f.Check2, &f.Option1}) {
+      if (std::find(c.unseen.begin(), c.unseen.end(), seen) == c.unseen.end()) {
+        EXPECT_TRUE(reached(forward, *seen)) << seen->Name();
+      }
+    }
+    // The same stops, backwards.
+    std::reverse(backward.begin(), backward.end() - 1);
+    EXPECT_EQ(backward, forward);
+    put_back();
+    for (const ui::Control* unseen : c.unseen)
+      EXPECT_TRUE(reached(round(Qt::Key_Tab), *unseen)) << unseen->Name();
+  }
+}
+
+// The window hands no control the focus while the user cannot see it: where the program asks for it the
+// window keeps it itself (null below), as the hidden control would have, keys acting on nothing; a button
+// that gave it up passes it over; and a control that goes out of sight while it holds the focus passes
+// it on to the next one the user sees.
+TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
+  ASSERT_TRUE(Activate(&Window()));
+  SampleForm& f = *form_;
+  const struct {
+    const char* what;
+    ui::Control* holder;          // has the focus first
+    std::function<void()> act;    // run on the model, then synced
+    const ui::Control* expected;  // has the focus then; null: the window itself
+  } cases[] = {
+      {"asked for by the program", &f.Command2,
+       [&] {
+         f.Text1.Move(5800, 1600);
+         f.Text1.SetFocus();
+       },
+       nullptr},
+      {"passed on from a button that disabled itself", &f.Command2,
+       [&] {
+         f.Check2.Move(5800, 1600);
+         f.Command2.SetEnabled(false);
+       },
+       &f.Option1},
+      {"passed on from a button that hid itself", &f.Command2,
+       [&] {
+         f.Check2.Move(5800, 7300);
+         f.Command2.SetVisible(false);
+       },
+       &f.Option1},
+      {"held by a control that went under another", &f.Check2, [&] { f.Picture1.Move(5700, 450, 2400, 340); },
+       &f.Option1},
+      {"held by a control that moved off the client area", &f.Check2, [&] { f.Check2.Move(5800, 7300); },
+       &f.Option1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    f.Command2.SetEnabled(true);
+    f.Command2.SetVisible(true);
+    f.Check2.Move(5800, 520, 1800, 250);
+    f.Text1.Move(4500, 1000, 1200, 300);
+    f.Picture1.Move(5700, 1550, 2400, 1200);
+    frontend_->Sync();
+    WidgetOf(*c.holder)->setFocus(Qt::TabFocusReason);
+    c.act();
+    frontend_->Sync();
+    EXPECT_EQ(FocusedControl(), c.expected);
+  }
+}
+
+// An activated window that had no control with the focus hands it to the first tab stop the user sees,
+// passing over the buttons of a frame that a picture lies over.
+TEST_F(FrontendTest, AnActivatedWindowHandsTheFocusToTheFirstControlTheUserSees) {
+  QWidget elsewhere;
+  elsewhere.show();
+  ASSERT_TRUE(Activate(&elsewhere));
+  if (QWidget* had = Window().focusWidget()) had->clearFocus();
+  ASSERT_EQ(Window().focusWidget(), nullptr);
+  form_->Picture1.Move(60, 30, 4400, 1500);
+  frontend_->Sync();
+  ASSERT_TRUE(Activate(&Window()));
+  EXPECT_EQ(FocusedControl(), &form_->Command2);
+}
+
 TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
   auto* line = qobject_cast<QLineEdit*>(WidgetOf(form_->Text1));
   ASSERT_NE(line, nullptr);
@@ -416,20 +557,72 @@ TEST_F(FrontendTest, AButtonHoldingTheFocusShowsItRoundItsCaptionOrItsBox) {
         for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
       return n;
     };
+    const QRect box(area.left(), area.top() + (area.height() - 13) / 2, 13, 13);
+    const QRect round = box.adjusted(-1, -1, 1, 1);
+    const QRect sides[] = {{round.topLeft(), QSize(round.width(), 1)},
+                           {round.bottomLeft(), QSize(round.width(), 1)},
+                           {round.topLeft(), QSize(1, round.height())},
+                           {round.topRight(), QSize(1, round.height())}};
     if (!c.button->Caption().empty()) {
       EXPECT_GT(changed(unfocused, focused, area), area.width() / 2);
+      // A tick box or dot with a caption has the mark round the caption only.
+      if (c.button->Kind() != ui::ControlKind::kCommandButton) {
+        for (const QRect& side : sides)
+          EXPECT_EQ(changed(unfocused, focused, side), 0) << "a ring round the box";
+      }
     } else {
-      const QRect box(area.left(), area.top() + (area.height() - 13) / 2, 13, 13);
-      const QRect round = box.adjusted(-1, -1, 1, 1);
       EXPECT_EQ(changed(unfocused, focused, box), 0) << "the mark lies on the box";
-      const QRect sides[] = {{round.topLeft(), QSize(round.width(), 1)},
-                             {round.bottomLeft(), QSize(round.width(), 1)},
-                             {round.topLeft(), QSize(1, round.height())},
-                             {round.topRight(), QSize(1, round.height())}};
       for (const QRect& side : sides) EXPECT_GE(changed(unfocused, focused, side), 5) << "a side of the box";
     }
     Window().setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(changed(unfocused, Render(), area.adjusted(-2, -2, 2, 2)), 0) << "the mark stayed";
+  }
+}
+
+// A caption taken away from a tick box or option dot while it holds the focus brings the mark round its
+// box; put back, the mark goes round the caption again and leaves the box.
+TEST_F(FrontendTest, ACaptionPutOrTakenAwayWhileTheButtonHasTheFocusMovesTheMark) {
+  ASSERT_TRUE(Activate(&Window()));
+  auto changed = [](const QImage& a, const QImage& b, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+  };
+  for (ui::Button* button :
+       {static_cast<ui::Button*>(&form_->Check2), static_cast<ui::Button*>(&form_->Option1)}) {
+    SCOPED_TRACE(button->Name());
+    const auto caption = button->Caption();
+    const QRect area = AreaInPicture(*button);
+    const QRect round =
+        QRect(area.left(), area.top() + (area.height() - 13) / 2, 13, 13).adjusted(-1, -1, 1, 1);
+    // Each side of the ring round the box: how many of its pixels the focus changed.
+    auto ring = [&](const QImage& unfocused, const QImage& focused) {
+      std::vector<int> sides;
+      for (const QRect& side : {QRect(round.topLeft(), QSize(round.width(), 1)),
+                                QRect(round.bottomLeft(), QSize(round.width(), 1)),
+                                QRect(round.topLeft(), QSize(1, round.height())),
+                                QRect(round.topRight(), QSize(1, round.height()))})
+        sides.push_back(changed(unfocused, focused, side));
+      return sides;
+    };
+    Window().setFocus(Qt::OtherFocusReason);
+    button->SetCaption(u"");
+    const QImage bare = Render();
+    button->SetCaption(caption);
+    const QImage captioned = Render();
+
+    WidgetOf(*button)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WidgetOf(*button)->hasFocus());
+    Render();
+    button->SetCaption(u"");
+    const QImage taken_away = Render();
+    for (int side : ring(bare, taken_away)) EXPECT_GE(side, 5) << "a side of the ring round the box";
+    button->SetCaption(caption);
+    const QImage put_back = Render();
+    for (int side : ring(captioned, put_back)) EXPECT_EQ(side, 0) << "the ring stayed round the box";
+    EXPECT_GT(changed(captioned, put_back, area), area.width() / 2) << "no mark round the caption";
+    ASSERT_TRUE(WidgetOf(*button)->hasFocus());
   }
 }
 
@@ -987,7 +1180,7 @@ TEST(KeyboardRoadTest, FromStartToThePrintedSheetByKeysAlone) {
 
 // Tab goes round every control of the analysis window that takes the focus, and each shows it has the
 // focus: it looks different with the focus than without. Labels, frames, shapes, lines and pictures
-// take none.
+// take none. At first, and with the navigator's switches brought into view by the colouring.
 TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
   Application();
   program::Program app;
@@ -1000,38 +1193,199 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
   FormWindow* window = frontend.WindowOf(*analysis);
   ASSERT_TRUE(Activate(window));
 
-  // Round the window once from the first stop: each stop as it takes the focus and as it gives it up.
-  std::vector<std::string> names;
-  QWidget* first = QApplication::focusWidget();
-  ASSERT_NE(first, nullptr);
-  do {
-    const ui::Control* stop = ControlOf(*window, QApplication::focusWidget());
-    ASSERT_NE(stop, nullptr);
-    SCOPED_TRACE(stop->Name());
-    names.push_back(stop->Name());
-    const ui::ControlKind kind = stop->Kind();
-    EXPECT_TRUE(kind != ui::ControlKind::kLabel && kind != ui::ControlKind::kFrame &&
-                kind != ui::ControlKind::kShape && kind != ui::ControlKind::kLine &&
-                kind != ui::ControlKind::kPictureBox);
-    QWidget* widget = window->WidgetOf(*stop);
-    // The control, and what its window shows of it and a pixel round it, where a box without a caption
-    // shows the focus.
-    auto look = [widget] {
-      return std::pair(widget->grab().toImage(),
-                       widget->parentWidget()->grab(widget->geometry().adjusted(-1, -1, 1, 1)).toImage());
-    };
-    const auto focused = look();
-    PressKey(Qt::Key_Tab);
-    ASSERT_FALSE(widget->hasFocus());
-    EXPECT_NE(look(), focused);
-  } while (QApplication::focusWidget() != first && names.size() < 200);
-  EXPECT_EQ(QApplication::focusWidget(), first);
-  // Among them option and check buttons without a caption (the palette's, the one that arms ＮＥＸＴ and
-  // the one that arms "色解除"), graphical check buttons, a grid whose current cell is out of view, a
-  // drop-down list and a text box.
-  for (const char* name :
-       {"Command16", "Option1", "Option2", "Option7", "Check1", "Check4", "MSFlexGrid3", "Combo1", "Text1"})
-    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  const struct {
+    const char* what;
+    const char* lines;  // driver lines that bring the window there
+    std::vector<const char*> among;
+  } states[] = {
+      // Option and check buttons without a caption (the palette's, the one that arms ＮＥＸＴ and the one
+      // that arms "色解除"), a grid whose current cell is out of view, a drop-down list and a text box.
+      {"at first",
+       "",
+       {"Command16", "Option1", "Option2", "Option7", "Check1", "MSFlexGrid3", "Combo1", "Text1"}},
+      // Graphical check buttons.
+      {"coloured",
+       "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\nclick frmAg3.Command20\n"
+       "click frmAg3.Command5\nclick frmAg3.Command9\n",
+       {"Check4", "Check5", "Check6", "Check7"}},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.what);
+    ASSERT_EQ(testsupport::RunLines(app, state.lines), "");
+    frontend.Sync();
+    if (ControlOf(*window, QApplication::focusWidget()) == nullptr) PressKey(Qt::Key_Tab);
+    // Round the window once from the first stop: each stop as it takes the focus and as it gives it up.
+    std::vector<std::string> names;
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    do {
+      const ui::Control* stop = ControlOf(*window, QApplication::focusWidget());
+      ASSERT_NE(stop, nullptr);
+      SCOPED_TRACE(stop->Name());
+      names.push_back(stop->Name());
+      const ui::ControlKind kind = stop->Kind();
+      EXPECT_TRUE(kind != ui::ControlKind::kLabel && kind != ui::ControlKind::kFrame &&
+                  kind != ui::ControlKind::kShape && kind != ui::ControlKind::kLine &&
+                  kind != ui::ControlKind::kPictureBox);
+      QWidget* widget = window->WidgetOf(*stop);
+      // The control, and what its window shows of it and a pixel round it, where a box without a caption
+      // shows the focus.
+      auto look = [widget] {
+        return std::pair(widget->grab().toImage(),
+                         widget->parentWidget()->grab(widget->geometry().adjusted(-1, -1, 1, 1)).toImage());
+      };
+      const auto focused = look();
+      PressKey(Qt::Key_Tab);
+      ASSERT_FALSE(widget->hasFocus());
+      EXPECT_NE(look(), focused);
+    } while (QApplication::focusWidget() != first && names.size() < 200);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    for (const char* name : state.among)
+      EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
+}
+
+// Whether the user sees some of a control's widget: a point of the window's client area where a click
+// reaches the widget, no other control lying in front of it there.
+bool SeenOnTheWindow(const FormWindow& window, const QWidget* widget) {
+  const QWidget* surface = window.Surface();
+  const QRect area = QRect(widget->mapTo(surface, QPoint(0, 0)), widget->size()) & surface->rect();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (const QWidget* hit = surface->childAt(x, y); hit == widget || widget->isAncestorOf(hit))
+        return true;
+  return false;
+}
+
+// How many pixels of the window's picture, on the control and a pixel round it, differ between two
+// pictures of the window.
+int ChangedOn(const FormWindow& window, const QWidget* widget, const QImage& a, const QImage& b) {
+  const NonClient nc = NonClientOf(*window.Model());
+  const QPoint origin = widget->mapTo(&window, QPoint(0, 0)) + QPoint(nc.border, nc.border + nc.caption);
+  const QRect area = QRect(origin, widget->size()).adjusted(-1, -1, 1, 1) & a.rect();
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  return n;
+}
+
+// In every state the road passes (at first, a race confirmed, analysed and coloured, the going panel
+// shown, after ＮＥＸＴ) the user sees the control that has the focus and the mark that says so: where a
+// step pressed with Space left it, and at every stop of one whole round of Tab and of Shift+Tab. The
+// stops keep the window's tab order; the navigator's switches and the going panel are stops only while
+// they are in view, the race overview only while it is, and the grids under it not while it hides their
+// current cells, wholly or all but a sliver.
+TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
+  frontend.Sync();
+  ui::Form& analysis = *app.FindLoaded("frmAg3");
+  FormWindow* window = frontend.WindowOf(analysis);
+  ASSERT_TRUE(Activate(window));
+  const std::vector<ui::Control*> order = analysis.Controls();
+  auto position = [&](const ui::Control* c) {
+    return std::find(order.begin(), order.end(), c) - order.begin();
+  };
+  auto focused = [&] { return ControlOf(*window, QApplication::focusWidget()); };
+  // The window's picture with the focus on the window itself.
+  auto unfocused = [&] {
+    QWidget* had = QApplication::focusWidget();
+    window->setFocus(Qt::OtherFocusReason);
+    QImage picture = window->Render();
+    had->setFocus(Qt::OtherFocusReason);
+    return picture;
+  };
+  // Whether the user sees the control that has the focus, and its focus mark.
+  auto shows_the_focus = [&](const QImage& without, const char* when) {
+    const ui::Control* c = focused();
+    if (c == nullptr) {
+      ADD_FAILURE() << when << ": the focus is on no control of the window";
+      return;
+    }
+    const QWidget* w = window->WidgetOf(*c);
+    EXPECT_TRUE(SeenOnTheWindow(*window, w)) << when << ": " << c->Name() << " is not seen";
+    EXPECT_GT(ChangedOn(*window, w, without, window->Render()), 0)
+        << when << ": " << c->Name() << " shows no focus";
+  };
+  // One round of the key from where the focus is: the stops, the first one last.
+  auto round = [&](int key) {
+    const QWidget* start = QApplication::focusWidget();
+    const QImage without = unfocused();
+    std::vector<const ui::Control*> stops;
+    for (int i = 0; i < 200 && focused() != nullptr; ++i) {
+      PressKey(key);
+      shows_the_focus(without, key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+      stops.push_back(focused());
+      if (QApplication::focusWidget() == start) break;
+    }
+    return stops;
+  };
+  auto names = [](const std::vector<const ui::Control*>& stops) {
+    std::string all;
+    for (const ui::Control* c : stops) all += (c != nullptr ? c->Name() : "nothing") + " ";
+    return all;
+  };
+  const struct {
+    const char* what;
+    const char* lines;                  // driver lines run first
+    std::vector<const char*> presses;   // then buttons pressed with Space, each given the focus
+    std::vector<const char*> stops;     // among the stops
+    std::vector<const char*> no_stops;  // not
+  } states[] = {
+      {"at first",
+       "",
+       {},
+       {"Command16", "MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid3"},
+       {"MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+      {"a race confirmed",
+       "",
+       {"Command16", "Command18"},
+       {"Command19", "Combo1"},
+       {"MSFlexGrid3", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+      {"analysed and coloured",
+       "select frmAg3.Combo1 1\n",
+       {"Command20", "Command5", "Command9", "Command10", "Command11"},
+       {"MSFlexGrid1", "MSFlexGrid2", "Check4", "Check5", "Check6", "Check7", "Text1"},
+       {"MSFlexGrid3", "MSFlexGrid4"}},
+      {"the going panel shown", "", {"Check6"}, {"MSFlexGrid4", "Check6"}, {"MSFlexGrid3"}},
+      {"after ＮＥＸＴ",
+       "",
+       {"Option1", "Command12"},
+       {"Command16", "MSFlexGrid3"},
+       {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.what);
+    ASSERT_EQ(testsupport::RunLines(app, state.lines), "");
+    frontend.Sync();
+    for (const char* name : state.presses) {
+      window->WidgetOf(*analysis.FindControl(name))->setFocus(Qt::TabFocusReason);
+      const QImage without = unfocused();
+      PressKey(Qt::Key_Space);
+      shows_the_focus(without, name);
+    }
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    const ui::Control* start = focused();
+    ASSERT_NE(start, nullptr);
+    const std::vector<const ui::Control*> forward = round(Qt::Key_Tab);
+    SCOPED_TRACE(names(forward));
+    ASSERT_EQ(forward.back(), start);
+    // The stops in the window's tab order: round it exactly once.
+    int wraps = 0;
+    for (size_t i = 0; i < forward.size(); ++i)
+      wraps += position(forward[i]) <= position(i == 0 ? start : forward[i - 1]) ? 1 : 0;
+    EXPECT_EQ(wraps, 1);
+    std::vector<const ui::Control*> backward = round(Qt::Key_Backtab);
+    std::reverse(backward.begin(), backward.end() - 1);
+    EXPECT_EQ(names(backward), names(forward));
+    for (const char* name : state.stops)
+      EXPECT_NE(std::find(forward.begin(), forward.end(), analysis.FindControl(name)), forward.end()) << name;
+    for (const char* name : state.no_stops)
+      EXPECT_EQ(std::find(forward.begin(), forward.end(), analysis.FindControl(name)), forward.end()) << name;
+  }
 }
 
 }  // namespace
