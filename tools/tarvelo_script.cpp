@@ -37,16 +37,21 @@ as JSON strings. The first line that cannot be carried out stops the script: "li
 on standard error and exit status 1; a wrong command line gives status 2. An action on a control that
 is disabled, hidden or out of view, or on a window that is hidden or not loaded, does nothing, as the
 mouse would do nothing there; the script goes on after "line N: ignored, WHY: LINE" on standard error.
+Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
+write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head) ends
+the run by SIGPIPE, without a word.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
   --timing       each line's wall time in microseconds, to standard error
   --frames DIR   keep the graph window's frame files in DIR (made when missing) after the run; without
-                 it they go to a folder made for the run and removed at its end, or when SIGINT, SIGTERM
-                 or SIGHUP ends the run; never beside the program nor to the user's data folder, where
-                 the desktop program keeps its own. Frames that cannot be kept (DIR no folder, a full
-                 disk) are told on standard error at the run's end, with exit status 1. Without
-                 XDG_RUNTIME_DIR, the run's folder is made and holds Qt's runtime folder too
+                 it they go to a folder made for the run and removed at its end, however it ends (a
+                 closed pipe, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2 or any other
+                 signal that ends a program); never beside the program nor to the user's data folder,
+                 where the desktop program keeps its own. Frames that cannot be written (DIR no folder,
+                 a full disk) are told on standard error at the run's end, with exit status 1. When
+                 XDG_RUNTIME_DIR names no folder of the user's own of mode 0700 (unset, empty, after
+                 sudo -E), the run's folder is made and holds Qt's runtime folder too
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
