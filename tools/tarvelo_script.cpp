@@ -197,8 +197,8 @@ int EndByClosedPipe(std::optional<driver::RunFolder>& run) {
   return 1;
 }
 
-// Runs the script on the program, its frames in `frames` (the folder named for them, else the run's
-// own), and says at its end what it could not write; the run's status.
+// Runs the script on the program, its frames in the folder named for them, else in the run's own, and
+// says at its end which of its files it could not write; the run's status.
 int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
                const std::optional<driver::RunFolder>& run) {
   std::string unusable;

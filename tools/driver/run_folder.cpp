@@ -26,8 +26,8 @@ namespace {
 sigset_t EndingSignals() {
   sigset_t signals;
   sigemptyset(&signals);
-  std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM,   SIGUSR1,
-                             SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGSTKFLT, SIGPWR};
+  std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM, SIGUSR1,
+                             SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR};
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
   for (const int signal : ending) {
     struct sigaction now {};
