@@ -1,7 +1,10 @@
 // tarvelo-script [--screen WxH] [--timing] [--frames DIR] SCRIPT|-: runs the program headless and acts
 // on it from a script; --timing writes each line's wall time to standard error; --help lists every
 // command.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 #include "program/program.h"
 #include "shell/app.h"
+#include "tools/driver/checked_output.h"
 #include "tools/driver/frame_keeping.h"
 #include "tools/driver/run_folder.h"
 #include "tools/driver/script_driver.h"
@@ -33,16 +37,21 @@ as JSON strings. The first line that cannot be carried out stops the script: "li
 on standard error and exit status 1; a wrong command line gives status 2. An action on a control that
 is disabled, hidden or out of view, or on a window that is hidden or not loaded, does nothing, as the
 mouse would do nothing there; the script goes on after "line N: ignored, WHY: LINE" on standard error.
+Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
+write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head) ends
+the run by SIGPIPE, without a word.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
   --timing       each line's wall time in microseconds, to standard error
   --frames DIR   keep the graph window's frame files in DIR (made when missing) after the run; without
-                 it they go to a folder made for the run and removed at its end, or when SIGINT, SIGTERM
-                 or SIGHUP ends the run; never beside the program nor to the user's data folder, where
-                 the desktop program keeps its own. Frames that cannot be kept (DIR no folder, a full
-                 disk) are told on standard error at the run's end, with exit status 1. Without
-                 XDG_RUNTIME_DIR, the run's folder is made and holds Qt's runtime folder too
+                 it they go to a folder made for the run and removed at its end, however it ends (a
+                 closed pipe, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2 or any other
+                 signal that ends a program); never beside the program nor to the user's data folder,
+                 where the desktop program keeps its own. Frames that cannot be written (DIR no folder,
+                 a full disk) are told on standard error at the run's end, with exit status 1. When
+                 XDG_RUNTIME_DIR names no folder of the user's own of mode 0700 (unset, empty, after
+                 sudo -E), the run's folder is made and holds Qt's runtime folder too
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
@@ -96,6 +105,39 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
          h.ptr == text.data() + text.size() && width > 0 && height > 0;
 }
 
+// What the command line asks for.
+struct Arguments {
+  int width = 1920, height = 1080;
+  std::string script_name;
+  std::filesystem::path frames_name;
+  driver::ScriptOptions options;
+  bool help = false;
+};
+
+// False for a command line that is wrong.
+bool ParseArguments(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      args.help = true;
+      return true;
+    }
+    if (arg == "--screen") {
+      if (++i >= argc || !ParseScreen(argv[i], args.width, args.height)) return false;
+    } else if (arg == "--frames") {
+      if (++i >= argc || *argv[i] == '\0') return false;
+      args.frames_name = argv[i];
+    } else if (arg == "--timing") {
+      args.options.timing = true;
+    } else if (args.script_name.empty()) {
+      args.script_name = arg;
+    } else {
+      return false;
+    }
+  }
+  return !args.script_name.empty();
+}
+
 // The folder the graph window's frame files go to: the one named (made when missing; `unusable` says
 // why it cannot be used, when it cannot), else the run's own. The desktop program built beside this one
 // keeps its frames beside itself, and this program draws them without their axis texts: sharing the
@@ -117,14 +159,76 @@ int ReportUnwritten(const std::vector<std::string>& failures, int status) {
   return failures.empty() ? status : 1;
 }
 
-// Says at the run's end why the frames could not be kept in the folder, when they could not; the
-// run's status, made 1 when they could not.
-int ReportFrames(const std::filesystem::path& folder, const std::string& unusable, const std::string& failure,
-                 int status) {
-  const std::string& why = unusable.empty() ? failure : unusable;
+// Says at the run's end why the frames could not be kept in the folder named for them, when they could
+// not, or which frame could not be written in the run's own folder, which is gone by then; the run's
+// status, made 1 when one could not.
+int ReportFrames(const std::filesystem::path& named, const std::string& unusable,
+                 const driver::FrameKeepingStore& frames, int status) {
+  if (named.empty()) {
+    const std::string failure = frames.FailureByName();
+    if (failure.empty()) return status;
+    std::cerr << "tarvelo-script: " << failure << '\n';
+    return 1;
+  }
+  const std::string& why = unusable.empty() ? frames.Failure() : unusable;
   if (why.empty()) return status;
-  std::cerr << "tarvelo-script: cannot keep the frame files in " << folder.native() << ": " << why << '\n';
+  std::cerr << "tarvelo-script: cannot keep the frame files in " << named.native() << ": " << why << '\n';
   return 1;
+}
+
+// Says why the standard output could not be written, when it could not; the run's status, made 1 then.
+int ReportOutput(const driver::CheckedOutput& output, int status) {
+  if (output.Error() == 0) return status;
+  std::cerr << "tarvelo-script: cannot write the standard output: "
+            << std::error_code(output.Error(), std::generic_category()).message() << '\n';
+  return 1;
+}
+
+// Whether the run's standard output or error was a pipe closed under it.
+bool PipeClosed(const driver::CheckedOutput& output) {
+  return output.Error() == EPIPE || driver::SignalPendingHere(SIGPIPE);
+}
+
+// A closed pipe (`| head`) ends the run as it ends any program that writes to one, by SIGPIPE and
+// without a word, once the run's folder is gone; a caller that ignores SIGPIPE gets status 1.
+int EndByClosedPipe(std::optional<driver::RunFolder>& run) {
+  run.reset();
+  if (!driver::SignalIgnored(SIGPIPE)) driver::EndBySignal(SIGPIPE);
+  return 1;
+}
+
+// Runs the script on the program, its frames in the folder named for them, else in the run's own, and
+// says at its end which of its files it could not write; the run's status.
+int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
+               const std::optional<driver::RunFolder>& run) {
+  std::string unusable;
+  const std::filesystem::path frames = FramesFolder(args.frames_name, run, unusable);
+  std::vector<std::string> unwritten;
+  program::Program app;
+  app.screen.SetSizePixels(args.width, args.height);
+  // Pictures are saved as real bitmap files, as the desktop program saves them, but only in the
+  // frames folder: not in the user's data folder either, where the desktop program keeps its frames
+  // when its own folder takes none.
+  app.SetProgramFolder(frames);
+  app.SetFallsBackToDataFolder(false);
+  auto store = std::make_unique<driver::FrameKeepingStore>();
+  const driver::FrameKeepingStore& frame_files = *store;
+  app.SetPictureStore(std::move(store));
+  app.Start();
+  driver::FrontendHooks hooks;
+#ifdef TARVELO_WITH_QT
+  hooks.shot = [](shell::App& a, const std::string& form, const std::string& png) {
+    return desktop::ShotWindow(a, form, png);
+  };
+  hooks.print_to = [&unwritten](shell::App& a, const std::string& pdf) {
+    return desktop::PrintTo(a, pdf, [&unwritten](const std::string& failure) {
+      if (std::find(unwritten.begin(), unwritten.end(), failure) == unwritten.end())
+        unwritten.push_back(failure);
+    });
+  };
+#endif
+  const int status = driver::RunScript(app, script, out, std::cerr, hooks, args.options);
+  return ReportFrames(args.frames_name, unusable, frame_files, ReportUnwritten(unwritten, status));
 }
 
 }  // namespace
@@ -133,85 +237,44 @@ int main(int argc, char** argv) {
   // A write past a file-size limit then fails with EFBIG and is told as any failed write, and the run
   // folder goes with the run.
   std::signal(SIGXFSZ, SIG_IGN);
-  int width = 1920, height = 1080;
-  std::string script_name;
-  std::filesystem::path frames_name;
-  driver::ScriptOptions options;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage << kHelp;
-      return 0;
-    }
-    if (arg == "--screen") {
-      if (++i >= argc || !ParseScreen(argv[i], width, height)) return Usage();
-    } else if (arg == "--frames") {
-      if (++i >= argc || *argv[i] == '\0') return Usage();
-      frames_name = argv[i];
-    } else if (arg == "--timing") {
-      options.timing = true;
-    } else if (script_name.empty()) {
-      script_name = arg;
-    } else {
-      return Usage();
-    }
+  Arguments args;
+  if (!ParseArguments(argc, argv, args)) return Usage();
+  // Standard output through a buffer that keeps why a write failed: the facts are the run's result.
+  driver::CheckedOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  if (args.help) {
+    out << kUsage << kHelp << std::flush;
+    return ReportOutput(output, 0);
   }
-  if (script_name.empty()) return Usage();
 
   std::ifstream file;
   std::istream* script = &std::cin;
-  if (script_name != "-") {
-    file.open(script_name);
+  if (args.script_name != "-") {
+    file.open(args.script_name);
     if (!file) {
-      std::cerr << "tarvelo-script: cannot read " << script_name << '\n';
+      std::cerr << "tarvelo-script: cannot read " << args.script_name << '\n';
       return 2;
     }
     script = &file;
   }
 
   // The run's own folder, for its frames when no folder is named for them, and for the runtime folder
-  // when none is named: the run then writes nothing but that folder, the frames folder and the files
-  // the script names.
+  // when none is named that can be used: the run then writes nothing but that folder, the frames
+  // folder and the files the script names.
   std::optional<driver::RunFolder> run;
-  const bool runtime_unnamed = driver::RuntimeFolderUnnamed();
-  if (frames_name.empty() || runtime_unnamed) {
-    if (run.emplace().Path().empty() || (runtime_unnamed && !run->MakeRuntimeFolder())) {
-      std::cerr << "tarvelo-script: cannot make a folder for the run\n";
+  const bool runtime_unusable = driver::RuntimeFolderUnusable();
+  if (args.frames_name.empty() || runtime_unusable) {
+    if (run.emplace().Path().empty() || (runtime_unusable && !run->MakeRuntimeFolder())) {
+      std::cerr << "tarvelo-script: cannot make a folder for the run: " << run->Failure() << '\n';
       return 1;
     }
   }
-  std::string unusable;
-  const std::filesystem::path frames = FramesFolder(frames_name, run, unusable);
-  std::vector<std::string> unwritten;
+  int status = 1;
   try {
-    program::Program app;
-    app.screen.SetSizePixels(width, height);
-    // Pictures are saved as real bitmap files, as the desktop program saves them, but only in the
-    // frames folder: not in the user's data folder either, where the desktop program keeps its frames
-    // when its own folder takes none.
-    app.SetProgramFolder(frames);
-    app.SetFallsBackToDataFolder(false);
-    auto store = std::make_unique<driver::FrameKeepingStore>();
-    const driver::FrameKeepingStore& frame_files = *store;
-    app.SetPictureStore(std::move(store));
-    app.Start();
-    driver::FrontendHooks hooks;
-#ifdef TARVELO_WITH_QT
-    hooks.shot = [](shell::App& a, const std::string& form, const std::string& png) {
-      return desktop::ShotWindow(a, form, png);
-    };
-    hooks.print_to = [&unwritten](shell::App& a, const std::string& pdf) {
-      return desktop::PrintTo(a, pdf, [&unwritten](const std::string& failure) {
-        if (std::find(unwritten.begin(), unwritten.end(), failure) == unwritten.end())
-          unwritten.push_back(failure);
-      });
-    };
-#endif
-    const int status =
-        ReportUnwritten(unwritten, driver::RunScript(app, *script, std::cout, std::cerr, hooks, options));
-    return ReportFrames(frames_name.empty() ? frames : frames_name, unusable, frame_files.Failure(), status);
+    status = RunProgram(args, *script, out, run);
   } catch (const std::exception& e) {
     std::cerr << "tarvelo-script: start-up failed: " << e.what() << '\n';
-    return 1;
   }
+  if (PipeClosed(output)) return EndByClosedPipe(run);
+  return ReportOutput(output, status);
 }

@@ -1,6 +1,7 @@
 // The script driver's pictures and printing through this frontend, run as the program itself.
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -167,6 +169,128 @@ TEST(ScriptDriverTest, WithoutARuntimeFolderNamedTheRunWritesOnlyItsOwnFiles) {
         std::error_code ignored;
         fs::remove(at_root, ignored);  // made by this run: the next one is looked at alone
       }
+    }
+  }
+}
+
+// With XDG_RUNTIME_DIR set to something the frontend cannot use as its runtime folder (empty, a file, a
+// missing folder, a link, a folder open to others, another user's folder as after `sudo -E`), the run
+// makes its own runtime folder as when the variable is unset: Qt says nothing, nothing is left in
+// $TMPDIR, and what the variable names stays as it was. This user's own folder of mode 0700 is used.
+TEST(ScriptDriverTest, ARuntimeFolderTheFrontendCannotUseIsTakenAsNoneNamed) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const fs::path& folder)> named;  // makes it; the variable's value
+    bool as_root_only = false;
+  };
+  const Case cases[] = {
+      {"empty", [](const fs::path&) { return std::string(); }},
+      {"a file",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "runtime") << "a file";
+         return (folder / "runtime").string();
+       }},
+      {"a missing folder", [](const fs::path& folder) { return (folder / "runtime").string(); }},
+      {"a folder open to others",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "runtime");
+         fs::permissions(folder / "runtime", fs::perms::owner_all | fs::perms::group_read |
+                                                 fs::perms::group_exec | fs::perms::others_read |
+                                                 fs::perms::others_exec);
+         return (folder / "runtime").string();
+       }},
+      {"a link to this user's folder",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "own");
+         fs::permissions(folder / "own", fs::perms::owner_all);
+         fs::create_directory_symlink(folder / "own", folder / "runtime");
+         return (folder / "runtime").string();
+       }},
+      {"another user's folder",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "runtime");
+         fs::permissions(folder / "runtime", fs::perms::owner_all);
+         EXPECT_EQ(::chown((folder / "runtime").c_str(), 65534, 65534), 0);
+         return (folder / "runtime").string();
+       },
+       true},
+      {"this user's own folder",
+       [](const fs::path& folder) {
+         fs::create_directory(folder / "runtime");
+         fs::permissions(folder / "runtime", fs::perms::owner_all);
+         return (folder / "runtime").string();
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.as_root_only && ::geteuid() != 0) continue;  // no other user's folder can be made
+    for (const bool frames_named : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (frames_named ? ", --frames" : ""));
+      testsupport::ScopedTempDir temp;
+      const fs::path folder = temp.Path();
+      fs::create_directory(folder / "tmp");
+      fs::create_directory(folder / "work");
+      const std::string value = c.named(folder);
+      struct stat before {};
+      const bool existed = ::lstat(value.c_str(), &before) == 0;
+      std::ofstream(folder / "work" / "shot.script") << "shot frmAg0 ag0.png\n";
+      const std::string command = "cd '" + (folder / "work").string() + "' && XDG_RUNTIME_DIR='" + value +
+                                  "' TMPDIR='" + (folder / "tmp").string() + "' QT_QPA_PLATFORM=offscreen '" +
+                                  TARVELO_BINARY_DIR + "/tarvelo-script' " +
+                                  (frames_named ? "--frames frames " : "") + "shot.script >out.txt 2>err.txt";
+      EXPECT_EQ(std::system(command.c_str()), 0);
+      EXPECT_EQ(FileBytes(folder / "work" / "err.txt"), "");
+      EXPECT_TRUE(fs::is_empty(folder / "tmp"));
+      struct stat after {};
+      EXPECT_EQ(::lstat(value.c_str(), &after) == 0, existed);
+      if (existed) {
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+      }
+      if (fs::is_regular_file(folder / "runtime")) {
+        EXPECT_EQ(FileBytes(folder / "runtime"), "a file");
+      }
+    }
+  }
+}
+
+// A printto file written whole ends the run with status 0 and nothing on standard error; one that
+// cannot be written for several documents is named once, and the run ends with status 1.
+TEST(ScriptDriverTest, APdfIsToldOnlyWhenItCouldNotBeWrittenAndOnceThen) {
+  const std::string print = "click frmAg0.Check1\nclick frmAg0.Command4\n";
+  struct Case {
+    const char* what;
+    std::string between;  // the shell's lines after the printto line is carried out
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"written whole", "", 0, ""},
+      {"a folder at its name", "mkdir sheet.pdf; ", 1,
+       "tarvelo-script: cannot write sheet.pdf: Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path folder = temp.Path();
+    const std::string script = "( " + Feed(ReadyToPrintLines() + "printto sheet.pdf\n", "ready.png") +
+                               c.between + "printf '" + print + print + print + "dump messages\n' )";
+    const std::string command = "cd '" + folder.string() + "' && " + script +
+                                " | QT_QPA_PLATFORM=offscreen '" + TARVELO_BINARY_DIR +
+                                "/tarvelo-script' - >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_EQ(FileBytes(folder / "err.txt"), c.said);
+    const std::string out = FileBytes(folder / "out.txt");
+    if (c.status == 0) {
+      EXPECT_NE(out.find("messages.Count\t0\n"), std::string::npos) << out;
+      const std::string pdf = FileBytes(folder / "sheet.pdf");
+      EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+      EXPECT_TRUE(pdf.ends_with("%%EOF\n")) << pdf.substr(pdf.size() > 20 ? pdf.size() - 20 : 0);
+    } else {
+      EXPECT_NE(out.find("messages.Count\t3\n"), std::string::npos) << out;
+      EXPECT_TRUE(fs::is_empty(folder / "sheet.pdf"));
     }
   }
 }

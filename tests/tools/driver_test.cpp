@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -565,9 +566,9 @@ TEST(TarveloScript, FramesGoToExactlyTheFolderNamedWhateverItsBytes) {
 // Where the frames cannot be kept, the run still goes to its end, then says why on standard error and
 // ends with status 1: a --frames name that is no folder or cannot be made one, a folder that takes no
 // file, a folder or a FIFO at a frame's name, a full disk (a file-size limit, whether or not its signal
-// is ignored when the run starts) in the folder named or in the run's own. A frame kept there from an
-// earlier run stays whole, what is at a frame's name stays as it was, nothing is left beside it, and
-// the run's own folder goes.
+// is ignored when the run starts) in the folder named or in the run's own, which is not named, being
+// gone by then. A frame kept there from an earlier run stays whole, what is at a frame's name stays as
+// it was, nothing is left beside it, and the run's own folder goes.
 TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   namespace fs = std::filesystem;
   // The signal of a file grown too long at its default action for the runs, whatever this program was
@@ -625,10 +626,10 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
        ": cannot write " + (fifo_at_name / "GRAPTH1.bmp").string() + ": it is not a regular file\n"},
       {"a full disk", full_disk, full.string(),
        ": cannot write " + (full / "GRAPTH1.bmp").string() + ": File too large"},
-      {"its own folder on a full disk", full_disk, "", "/GRAPTH1.bmp: File too large"},
+      {"its own folder on a full disk", full_disk, "", " GRAPTH1.bmp: File too large\n"},
       {"a file-size limit", size_limit, full.string(),
        ": cannot write " + (full / "GRAPTH1.bmp").string() + ": File too large"},
-      {"its own folder under a file-size limit", size_limit, "", "/GRAPTH1.bmp: File too large"},
+      {"its own folder under a file-size limit", size_limit, "", " GRAPTH1.bmp: File too large\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -638,8 +639,11 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
     // Every line of the script was carried out.
     EXPECT_NE(out.find("frmAg14.Picture1.Picture\t"), std::string::npos) << out;
     const std::string err = testsupport::FileBytes(err_file);
-    const std::string folder = c.frames.empty() ? tmp.string() + "/tarvelo-script-" : c.frames + c.said;
-    EXPECT_EQ(err.rfind("tarvelo-script: cannot keep the frame files in " + folder, 0), 0u) << err;
+    // The run's own folder is gone by the time it is told: the frame is named without it.
+    const std::string told = c.frames.empty() ? "cannot write the graph window's frame"
+                                              : "cannot keep the frame files in " + c.frames + c.said;
+    EXPECT_EQ(err.rfind("tarvelo-script: " + told, 0), 0u) << err;
+    EXPECT_EQ(err.find(tmp.string()), std::string::npos) << err;
     EXPECT_NE(err.find(c.said), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_TRUE(err.ends_with("\n")) << err;
@@ -804,6 +808,167 @@ TEST(TarveloScript, HelpListsEveryCommandWithExamplesTheDriverTakes) {
   const std::string usage = Output(std::string(TARVELO_BINARY_DIR) + "/tarvelo-script 2>&1", status);
   EXPECT_NE(status, 0);
   EXPECT_NE(usage.find("--help"), std::string::npos) << usage;
+}
+
+// The exit status of a shell script run in `folder` with the driver named in it as $DRIVER, the run's
+// temporary folder `tmp` and Qt's offscreen platform; the script writes the status it wants told to
+// status.txt when it has one (as ${PIPESTATUS[0]}).
+int ShellStatus(const std::filesystem::path& folder, const std::string& lines) {
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "' || exit 99\nexport TMPDIR='"
+                                   << (folder / "tmp").string() << "' QT_QPA_PLATFORM=offscreen DRIVER='"
+                                   << TARVELO_BINARY_DIR << "/tarvelo-script'\n"
+                                   << lines << "\nexit \"$(cat status.txt)\"\n";
+  const int status = std::system(("bash '" + (folder / "run.sh").string() + "'").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A standard output that cannot be written ends the run at the line whose facts were lost, with status
+// 1 and one line on standard error that says why: /dev/full, a file under a size limit (its signal at
+// its default action, as a shell gives it, or ignored). A closed pipe (`| head -1`) ends the run by
+// SIGPIPE without a word, or with status 1 when the caller ignores SIGPIPE. The line after is never
+// carried out (it would be told on standard error), and the run's own folder goes either way.
+TEST(TarveloScript, AnOutputItCannotWriteEndsTheRunAndSaysWhyUnlessAPipeClosed) {
+  namespace fs = std::filesystem;
+  struct sigaction by_default {
+  }, was{};
+  by_default.sa_handler = SIG_DFL;
+  ::sigaction(SIGXFSZ, &by_default, &was);
+  // The facts of one window, far more than any buffer holds, then a line that cannot be carried out.
+  const std::string lines = "dump frmAg1\nclick frmAg9.Command1\n";
+  const std::string run = "$DRIVER lines.script 2>err.txt";
+  struct Case {
+    const char* what;
+    std::string shell;
+    int status;
+    std::string said;
+  };
+  const std::string cannot = "tarvelo-script: cannot write the standard output: ";
+  const Case cases[] = {
+      {"/dev/full", run + " >/dev/full; echo $? >status.txt", 1, cannot + "No space left on device\n"},
+      {"a size limit", "ulimit -f 100; " + run + " >out.txt; echo $? >status.txt", 1,
+       cannot + "File too large\n"},
+      {"a size limit, its signal ignored",
+       "trap '' XFSZ; ulimit -f 100; " + run + " >out.txt; echo $? >status.txt", 1,
+       cannot + "File too large\n"},
+      {"a closed pipe", run + " | head -1 >out.txt; echo ${PIPESTATUS[0]} >status.txt", 128 + SIGPIPE, ""},
+      {"a closed pipe, SIGPIPE ignored",
+       "trap '' PIPE; " + run + " | head -1 >out.txt; echo ${PIPESTATUS[0]} >status.txt", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    fs::create_directory(temp.Path() / "tmp");
+    std::ofstream(temp.Path() / "lines.script") << lines;
+    EXPECT_EQ(ShellStatus(temp.Path(), c.shell), c.status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+    // What was written before the failure is the facts' beginning.
+    if (fs::exists(temp.Path() / "out.txt")) {
+      EXPECT_EQ(testsupport::FileBytes(temp.Path() / "out.txt").rfind("frmAg1.", 0), 0u);
+    }
+  }
+  ::sigaction(SIGXFSZ, &was, nullptr);
+}
+
+// How a child ended, waited for at most `seconds`; -1, and the child killed, when it runs on.
+int StatusWithin(pid_t pid, int seconds) {
+  for (int wait = 0; wait < seconds * 100; ++wait) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(10000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+// However a run ends, it leaves no folder of its own behind: at the script's end, by a closed pipe or
+// by any signal that ends a program, sent while it waits for the script's next line with its frames
+// saved in that folder. A signal ends the run as it would have ended it (a core dump kept off the
+// disk here).
+TEST(TarveloScript, NoEndingLeavesTheRunsOwnFolderBehind) {
+  namespace fs = std::filesystem;
+  struct rlimit no_core {
+  }, core_was{};
+  ::getrlimit(RLIMIT_CORE, &core_was);
+  no_core.rlim_max = core_was.rlim_max;
+  ::setrlimit(RLIMIT_CORE, &no_core);
+  constexpr int kScriptEnd = 0, kClosedPipe = -1;
+  const int endings[] = {kScriptEnd, kClosedPipe, SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE,
+                         SIGALRM,    SIGUSR1,     SIGUSR2, SIGVTALRM, SIGXCPU, SIGPWR,  SIGRTMIN};
+  for (const int ending : endings) {
+    SCOPED_TRACE(ending == kScriptEnd    ? std::string("the script's end")
+                 : ending == kClosedPipe ? std::string("a closed pipe")
+                                         : "signal " + std::to_string(ending));
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp";
+    fs::create_directories(tmp);
+    int script[2], output[2];
+    ASSERT_EQ(::pipe(script), 0);
+    ASSERT_EQ(::pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, script[0], 0);
+    posix_spawn_file_actions_addclose(&actions, script[1]);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    // Every signal at its default action and let through, whatever this program was started with.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    std::vector<std::string> args = {TARVELO_BINARY_DIR "/tarvelo-script", "-"};
+    std::vector<std::string> environment = EnvironmentWith(tmp.string());
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, &attributes, Pointers(args).data(),
+                            Pointers(environment).data()),
+              0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(script[0]);
+    ::close(output[1]);
+    // Read by nobody: the run finds the pipe closed when its facts go out.
+    if (ending == kClosedPipe) ::close(output[0]);
+    const std::string lines = FrameSavingScript();
+    ASSERT_EQ(::write(script[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    EXPECT_TRUE(Appears([&] { return OnlyEntry(tmp) / "GRAPTH2.bmp"; }));
+    if (ending == kClosedPipe) {
+      const std::string more = "dump frmAg3\n";  // far more than any buffer holds
+      EXPECT_EQ(::write(script[1], more.data(), more.size()), static_cast<ssize_t>(more.size()));
+    } else if (ending != kScriptEnd) {
+      ::kill(pid, ending);
+    }
+    // The script ends only after the signal has ended the run, which would otherwise end it first; the
+    // facts, a few lines, wait in the pipe.
+    if (ending == kScriptEnd) ::close(script[1]);
+    const int status = StatusWithin(pid, 30);
+    if (ending != kScriptEnd) ::close(script[1]);
+    if (ending != kClosedPipe) ::close(output[0]);
+    if (ending == kScriptEnd) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      const int signal = ending == kClosedPipe ? SIGPIPE : ending;
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    }
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+  ::setrlimit(RLIMIT_CORE, &core_was);
+}
+
+// A run whose own folder cannot be made says which folder and why, and ends with status 1.
+TEST(TarveloScript, SaysWhichFolderForTheRunItCannotMakeAndWhy) {
+  int status = -1;
+  const std::string err = Output("echo 'dump forms' | TMPDIR=/proc " + std::string(TARVELO_BINARY_DIR) +
+                                     "/tarvelo-script - 2>&1 >/dev/null",
+                                 status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(err,
+            "tarvelo-script: cannot make a folder for the run: /proc/tarvelo-script-XXXXXX: No such file or "
+            "directory\n");
 }
 
 }  // namespace

@@ -26,9 +26,24 @@ bool FrameKeepingStore::Save(const std::filesystem::path& path, const ui::Pictur
   errno = 0;
   if (files_.Save(path, image)) return true;
   const int error = errno;
-  if (failure_.empty())
-    failure_ = "cannot write " + path.native() + (error != 0 ? ": " + ui::WriteFailureText(error) : "");
+  if (failed_.empty()) {
+    failed_ = path;
+    error_ = error;
+  }
   return false;
+}
+
+std::string FrameKeepingStore::Failure() const {
+  return FailureOf(failed_.native());
+}
+
+std::string FrameKeepingStore::FailureByName() const {
+  return FailureOf("the graph window's frame " + failed_.filename().native());
+}
+
+std::string FrameKeepingStore::FailureOf(const std::string& file) const {
+  if (failed_.empty()) return {};
+  return "cannot write " + file + (error_ != 0 ? ": " + ui::WriteFailureText(error_) : "");
 }
 
 std::optional<ui::PictureImage> FrameKeepingStore::Load(const std::filesystem::path& path, double width,

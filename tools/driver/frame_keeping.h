@@ -26,11 +26,17 @@ class FrameKeepingStore : public ui::PictureStore {
                                        double height) override;
   // "cannot write PATH: REASON" for the first picture that could not be written; empty while every one
   // was.
-  const std::string& Failure() const { return failure_; }
+  std::string Failure() const;
+  // The same without the folder, for a folder that is gone by the time it is told: "cannot write the
+  // graph window's frame NAME: REASON".
+  std::string FailureByName() const;
 
  private:
+  std::string FailureOf(const std::string& file) const;
+
   ui::BitmapFilePictureStore files_;
-  std::string failure_;
+  std::filesystem::path failed_;  // the first picture that could not be written
+  int error_ = 0;                 // why, when the system said
 };
 
 }  // namespace driver

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "model/text.h"
 
@@ -18,13 +20,18 @@ namespace driver {
 
 namespace {
 
-// The signals that interrupt a run, less those ignored now.
-sigset_t InterruptingSignals() {
+// The signals that end a program by default and come from outside it (a fault of its own, as SIGSEGV,
+// is no ending to tidy up after), less those whose action is not the default now: one ignored, as
+// SIGHUP under nohup, stays ignored, and one a profiler or sanitizer handles stays its.
+sigset_t EndingSignals() {
   sigset_t signals;
   sigemptyset(&signals);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM, SIGUSR1,
+                             SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR};
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
+  for (const int signal : ending) {
     struct sigaction now {};
-    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) sigaddset(&signals, signal);
+    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) sigaddset(&signals, signal);
   }
   return signals;
 }
@@ -45,6 +52,21 @@ void RemoveOnSignal(sigset_t signals, const std::filesystem::path& folder) {
   while (::sigwait(&signals, &signal) != 0) {
   }
   RemoveFolder(folder);
+  EndBySignal(signal);
+}
+
+std::string ErrorText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+// Whether the name's bytes read as text give the name back.
+bool ReadsAsText(const std::string& name) {
+  return model::ToUtf8(model::FromUtf8(name)) == name;
+}
+
+}  // namespace
+
+void EndBySignal(int signal) {
   struct sigaction by_default {};
   by_default.sa_handler = SIG_DFL;
   ::sigaction(signal, &by_default, nullptr);
@@ -56,21 +78,27 @@ void RemoveOnSignal(sigset_t signals, const std::filesystem::path& folder) {
   ::_exit(128 + signal);  // a signal whose default action does not end the program
 }
 
-// Whether the name's bytes read as text give the name back.
-bool ReadsAsText(const std::string& name) {
-  return model::ToUtf8(model::FromUtf8(name)) == name;
+bool SignalIgnored(int signal) {
+  struct sigaction now {};
+  return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
-}  // namespace
+bool SignalPendingHere(int signal) {
+  sigset_t pending;
+  return ::sigpending(&pending) == 0 && sigismember(&pending, signal) == 1;
+}
 
-bool RuntimeFolderUnnamed() {
+bool RuntimeFolderUnusable() {
   const char* named = std::getenv("XDG_RUNTIME_DIR");
-  return named == nullptr || *named == '\0';
+  if (named == nullptr || *named == '\0') return true;
+  struct stat at {};
+  return ::lstat(named, &at) != 0 || !S_ISDIR(at.st_mode) || at.st_uid != ::geteuid() ||
+         (at.st_mode & 07777) != 0700;
 }
 
 RunFolder::RunFolder() {
   // Taken from every thread before the folder exists, so that no signal finds it without its remover.
-  const sigset_t signals = InterruptingSignals();
+  const sigset_t signals = EndingSignals();
   sigset_t was;
   ::pthread_sigmask(SIG_BLOCK, &signals, &was);
   std::error_code no_temp;
@@ -78,6 +106,7 @@ RunFolder::RunFolder() {
   if (no_temp) temp = "/tmp";
   std::string name = (temp / "tarvelo-script-XXXXXX").native();
   if (::mkdtemp(name.data()) == nullptr) {
+    failure_ = (temp / "tarvelo-script-XXXXXX").native() + ": " + ErrorText(errno);
     ::pthread_sigmask(SIG_SETMASK, &was, nullptr);
     return;
   }
@@ -94,18 +123,23 @@ RunFolder::RunFolder() {
 bool RunFolder::MakeRuntimeFolder() {
   if (path_.empty()) return false;
   const std::filesystem::path runtime = path_ / "runtime";
-  if (::mkdir(runtime.c_str(), 0700) != 0) return false;
+  const auto failed = [this, &runtime](int error) {
+    failure_ = runtime.native() + ": " + ErrorText(error);
+    return false;
+  };
+  if (::mkdir(runtime.c_str(), 0700) != 0) return failed(errno);
   std::error_code unknown;
   std::string name = std::filesystem::absolute(runtime, unknown).native();
-  if (unknown) return false;
+  if (unknown) return failed(unknown.value());
   if (!ReadsAsText(name)) {
     // Reached through the open folder, by a name of plain digits; the last part is the folder itself,
     // not a link, as a runtime folder must be.
     opened_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (opened_ < 0) return false;
+    if (opened_ < 0) return failed(errno);
     name = "/proc/self/fd/" + std::to_string(opened_) + "/runtime";
   }
-  return ::setenv("XDG_RUNTIME_DIR", name.c_str(), 1) == 0;
+  if (::setenv("XDG_RUNTIME_DIR", name.c_str(), 1) != 0) return failed(errno);
+  return true;
 }
 
 RunFolder::~RunFolder() {

@@ -1,19 +1,23 @@
 #pragma once
 // The folder the script driver makes for one run, for its frames when no --frames folder is named and
-// for its runtime folder when XDG_RUNTIME_DIR names none: under the temporary folder ($TMPDIR, else
-// /tmp), removed with what it holds when the run ends, and also when the run is interrupted (SIGINT,
-// SIGTERM, SIGHUP), before the signal ends it.
+// for its runtime folder when XDG_RUNTIME_DIR names none it can use: under the temporary folder
+// ($TMPDIR, else /tmp), removed with what it holds when the run ends, however it ends: at the script's
+// end, by a closed pipe, or by a signal that ends a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
+// SIGALRM, SIGUSR1, SIGUSR2 and the like), before the signal ends it.
 
 #include <filesystem>
+#include <string>
 
 namespace driver {
 
 class RunFolder {
  public:
   // Makes the folder, and from then on takes those signals in a thread of its own that removes the
-  // folder and then lets the signal end the program as it would have (a signal ignored when the
-  // folder is made, as under nohup, stays ignored). Made before any other thread starts, so that every
-  // thread leaves those signals to it. Path() is empty when no folder could be made.
+  // folder and then lets the signal end the program as it would have (a signal ignored or handled when
+  // the folder is made, as SIGHUP under nohup, is left as it is). Made before any other thread starts,
+  // so that every thread leaves those signals to it; a write to a closed pipe then fails with EPIPE,
+  // its SIGPIPE left pending on the thread that wrote, for the run to end by it once the folder is
+  // gone. Path() is empty when no folder could be made, and Failure() says why.
   RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
@@ -22,15 +26,29 @@ class RunFolder {
   // Makes the folder `runtime` in this one (mode 0700) and names it in XDG_RUNTIME_DIR, so that the
   // desktop frontend keeps its runtime files there: without it, it would make a folder of its own from
   // $TMPDIR read as text, which may name another folder, or none and then the root's. The name given
-  // is one that reads the same as text. False when it could not be made.
+  // is one that reads the same as text. False when it could not be made, and Failure() says why.
   bool MakeRuntimeFolder();
+  // "FOLDER: REASON" for the folder that could not be made; empty while none failed.
+  const std::string& Failure() const { return failure_; }
 
  private:
   std::filesystem::path path_;
+  std::string failure_;
   int opened_ = -1;  // the folder, when its name is not text: the runtime folder is named through it
 };
 
-// Whether XDG_RUNTIME_DIR names no runtime folder (unset or empty, as under cron).
-bool RuntimeFolderUnnamed();
+// Whether XDG_RUNTIME_DIR names no runtime folder the frontend can use: unset or empty (as under
+// cron), or naming anything but this user's own folder of mode 0700 (a file, a missing folder, a link,
+// root's folder after `sudo -E`), where the frontend would make a folder of its own in $TMPDIR and
+// leave it behind, or make or change the one named.
+bool RuntimeFolderUnusable();
+
+// Ends the program as the signal's default action would (a core dump included), from this thread.
+[[noreturn]] void EndBySignal(int signal);
+// Whether the signal is ignored now.
+bool SignalIgnored(int signal);
+// Whether the signal waits, blocked, on this thread or the program: a SIGPIPE there tells that a
+// write to a closed pipe failed.
+bool SignalPendingHere(int signal);
 
 }  // namespace driver

@@ -543,6 +543,8 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
     try {
       const auto start = std::chrono::steady_clock::now();
       runner.Run(number, trimmed);
+      // The facts printed from here on would be lost too: the caller says why.
+      if (out.fail()) return 1;
       if (options.timing) {
         const auto micros =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -555,7 +557,7 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
     }
   }
   out.flush();
-  return 0;
+  return out.fail() ? 1 : 0;
 }
 
 }  // namespace driver

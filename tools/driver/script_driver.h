@@ -26,7 +26,9 @@ struct ScriptOptions {
 // Runs every line of script against app, which must already be started. Returns 0 when every line
 // was carried out; otherwise writes "line N: <reason>: <line>" to err and returns 1 at that line. A
 // user's action that the program ignores (its control disabled, hidden or out of view, its window
-// hidden or not loaded) does nothing and writes "line N: ignored, <why>: <line>" to err.
+// hidden or not loaded) does nothing and writes "line N: ignored, <why>: <line>" to err. When out can
+// no longer be written (its state shows a failed write), returns 1 after the line that found it, with
+// no word to err: the caller knows why.
 int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ostream& err,
               const FrontendHooks& hooks = {}, const ScriptOptions& options = {});
 
