@@ -579,11 +579,12 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   ::sigaction(SIGXFSZ, &by_default, &was);
   testsupport::ScopedTempDir temp;
   const fs::path plain = temp.Path() / "plain", dangling = temp.Path() / "dangling",
-                 full = temp.Path() / "full";
+                 loop = temp.Path() / "loop", full = temp.Path() / "full";
   const fs::path tmp = temp.Path() / "tmp";
   const fs::path folder_at_name = temp.Path() / "folder at name", fifo_at_name = temp.Path() / "fifo at name";
   std::ofstream(plain) << "x";
   fs::create_symlink(temp.Path() / "nowhere", dangling);
+  fs::create_symlink(loop, loop);
   fs::create_directories(tmp);
   fs::create_directories(folder_at_name / "GRAPTH1.bmp");
   fs::create_directories(fifo_at_name);
@@ -617,6 +618,7 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   const Case cases[] = {
       {"a file", "", plain.string(), ": it is not a folder"},
       {"a link to nothing", "", dangling.string(), ": it is a symbolic link that leads nowhere"},
+      {"a loop of links", "", loop.string(), ": Too many levels of symbolic links"},
       {"a device", "", "/dev/null", ": it is not a folder"},
       {"below a file", "", (plain / "frames").string(), ": it cannot be made: Not a directory"},
       {"a folder that takes no file", "", "/proc", ": cannot write /proc/GRAPTH1.bmp: "},
@@ -653,6 +655,7 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   EXPECT_EQ(std::distance(fs::directory_iterator(full), fs::directory_iterator()), 2);
   EXPECT_EQ(testsupport::FileBytes(plain), "x");
   EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(fs::read_symlink(loop), loop);
   EXPECT_FALSE(fs::exists(temp.Path() / "nowhere"));
   EXPECT_TRUE(fs::is_empty(folder_at_name / "GRAPTH1.bmp"));
   EXPECT_TRUE(fs::is_fifo(fifo_at_name / "GRAPTH1.bmp"));

@@ -13,7 +13,11 @@ std::string MakeFramesFolder(const std::filesystem::path& folder) {
   struct stat at {};
   if (::lstat(folder.c_str(), &at) == 0) {
     struct stat leads_to {};
-    if (::stat(folder.c_str(), &leads_to) != 0) return "it is a symbolic link that leads nowhere";
+    if (::stat(folder.c_str(), &leads_to) != 0) {
+      // A loop of links is told as the system tells it; only a link to nothing leads nowhere.
+      if (errno != ENOENT) return std::error_code(errno, std::generic_category()).message();
+      return "it is a symbolic link that leads nowhere";
+    }
     return S_ISDIR(leads_to.st_mode) ? std::string() : "it is not a folder";
   }
   std::error_code error;
@@ -43,7 +47,7 @@ std::string FrameKeepingStore::FailureByName() const {
 
 std::string FrameKeepingStore::FailureOf(const std::string& file) const {
   if (failed_.empty()) return {};
-  return "cannot write " + file + (error_ != 0 ? ": " + ui::WriteFailureText(error_) : "");
+  return "cannot write " + file + (error_ != 0 ? ": " + ui::WriteFailureText(error_, failed_) : "");
 }
 
 std::optional<ui::PictureImage> FrameKeepingStore::Load(const std::filesystem::path& path, double width,
