@@ -836,32 +836,38 @@ TEST(TarveloScript, AnOutputItCannotWriteEndsTheRunAndSaysWhyUnlessAPipeClosed) 
   }, was{};
   by_default.sa_handler = SIG_DFL;
   ::sigaction(SIGXFSZ, &by_default, &was);
-  // The facts of one window, far more than any buffer holds, then a line that cannot be carried out.
+  // The facts of one window, far more than any buffer holds, then a line that cannot be carried out;
+  // or a few facts, which are written out before the next line runs all the same.
   const std::string lines = "dump frmAg1\nclick frmAg9.Command1\n";
+  const std::string few_lines = "dump forms\nclick frmAg9.Command1\n";
   const std::string run = "$DRIVER lines.script 2>err.txt";
   struct Case {
     const char* what;
+    std::string script;
     std::string shell;
     int status;
     std::string said;
   };
   const std::string cannot = "tarvelo-script: cannot write the standard output: ";
   const Case cases[] = {
-      {"/dev/full", run + " >/dev/full; echo $? >status.txt", 1, cannot + "No space left on device\n"},
-      {"a size limit", "ulimit -f 100; " + run + " >out.txt; echo $? >status.txt", 1,
+      {"/dev/full", lines, run + " >/dev/full; echo $? >status.txt", 1, cannot + "No space left on device\n"},
+      {"/dev/full, a few facts", few_lines, run + " >/dev/full; echo $? >status.txt", 1,
+       cannot + "No space left on device\n"},
+      {"a size limit", lines, "ulimit -f 100; " + run + " >out.txt; echo $? >status.txt", 1,
        cannot + "File too large\n"},
-      {"a size limit, its signal ignored",
+      {"a size limit, its signal ignored", lines,
        "trap '' XFSZ; ulimit -f 100; " + run + " >out.txt; echo $? >status.txt", 1,
        cannot + "File too large\n"},
-      {"a closed pipe", run + " | head -1 >out.txt; echo ${PIPESTATUS[0]} >status.txt", 128 + SIGPIPE, ""},
-      {"a closed pipe, SIGPIPE ignored",
+      {"a closed pipe", lines, run + " | head -1 >out.txt; echo ${PIPESTATUS[0]} >status.txt", 128 + SIGPIPE,
+       ""},
+      {"a closed pipe, SIGPIPE ignored", lines,
        "trap '' PIPE; " + run + " | head -1 >out.txt; echo ${PIPESTATUS[0]} >status.txt", 1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::ScopedTempDir temp;
     fs::create_directory(temp.Path() / "tmp");
-    std::ofstream(temp.Path() / "lines.script") << lines;
+    std::ofstream(temp.Path() / "lines.script") << c.script;
     EXPECT_EQ(ShellStatus(temp.Path(), c.shell), c.status);
     EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
     EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
@@ -934,13 +940,13 @@ TEST(TarveloScript, NoEndingLeavesTheRunsOwnFolderBehind) {
     posix_spawnattr_destroy(&attributes);
     ::close(script[0]);
     ::close(output[1]);
-    // Read by nobody: the run finds the pipe closed when its facts go out.
-    if (ending == kClosedPipe) ::close(output[0]);
     const std::string lines = FrameSavingScript();
     ASSERT_EQ(::write(script[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
     EXPECT_TRUE(Appears([&] { return OnlyEntry(tmp) / "GRAPTH2.bmp"; }));
     if (ending == kClosedPipe) {
-      const std::string more = "dump frmAg3\n";  // far more than any buffer holds
+      // Read by nobody from now on: the run finds the pipe closed when the next line's facts go out.
+      ::close(output[0]);
+      const std::string more = "dump frmAg3\n";
       EXPECT_EQ(::write(script[1], more.data(), more.size()), static_cast<ssize_t>(more.size()));
     } else if (ending != kScriptEnd) {
       ::kill(pid, ending);

@@ -32,7 +32,9 @@ bool FrameKeepingStore::Save(const std::filesystem::path& path, const ui::Pictur
   const int error = errno;
   if (failed_.empty()) {
     failed_ = path;
-    error_ = error;
+    // Worked out now, while the file at path is as the failure found it: the run's own folder is gone
+    // by the time it is told.
+    why_ = error != 0 ? ui::WriteFailureText(error, path) : std::string();
   }
   return false;
 }
@@ -47,7 +49,7 @@ std::string FrameKeepingStore::FailureByName() const {
 
 std::string FrameKeepingStore::FailureOf(const std::string& file) const {
   if (failed_.empty()) return {};
-  return "cannot write " + file + (error_ != 0 ? ": " + ui::WriteFailureText(error_, failed_) : "");
+  return "cannot write " + file + (why_.empty() ? "" : ": " + why_);
 }
 
 std::optional<ui::PictureImage> FrameKeepingStore::Load(const std::filesystem::path& path, double width,

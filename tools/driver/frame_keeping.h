@@ -36,7 +36,7 @@ class FrameKeepingStore : public ui::PictureStore {
 
   ui::BitmapFilePictureStore files_;
   std::filesystem::path failed_;  // the first picture that could not be written
-  int error_ = 0;                 // why, when the system said
+  std::string why_;               // why, when the system said
 };
 
 }  // namespace driver

@@ -543,13 +543,14 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
     try {
       const auto start = std::chrono::steady_clock::now();
       runner.Run(number, trimmed);
-      // The facts printed from here on would be lost too: the caller says why.
+      const auto micros =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+      // Each line's facts are written out before the next line runs, so that a line whose facts were
+      // lost is the last one carried out; the facts printed from here on would be lost too: the caller
+      // says why.
+      out.flush();
       if (out.fail()) return 1;
-      if (options.timing) {
-        const auto micros =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-        err << "line " << number << ": " << micros.count() << " us: " << trimmed << '\n';
-      }
+      if (options.timing) err << "line " << number << ": " << micros.count() << " us: " << trimmed << '\n';
     } catch (const std::exception& e) {
       out.flush();
       err << "line " << number << ": " << e.what() << ": " << trimmed << '\n';
