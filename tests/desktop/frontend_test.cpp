@@ -470,9 +470,14 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
        &f.Option1},
       {"held by a control that moved off the client area", &f.Check2, [&] { f.Check2.Move(5800, 7300); },
        &f.Option1},
+      {"held by a control the window narrowed away from", &f.Check2, [&] { f.SetWidth(5000); }, &f.Text1},
+      {"held by a control whose frame moved off the client area", &f.Command1,
+       [&] { f.Frame1.Move(120, 9000); }, &f.Command2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    f.SetWidth(9000);
+    f.Frame1.Move(120, 60);
     f.Command2.SetEnabled(true);
     f.Command2.SetVisible(true);
     f.Check2.Move(5800, 520, 1800, 250);
@@ -480,6 +485,10 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
     f.Picture1.Move(5700, 1550, 2400, 1200);
     frontend_->Sync();
     WidgetOf(*c.holder)->setFocus(Qt::TabFocusReason);
+    // A sync that moves nothing near the focus comes first: the change itself must be noticed.
+    f.Label2.Move(4500, f.Label2.Top() == 120 ? 150 : 120);
+    frontend_->Sync();
+    ASSERT_EQ(FocusedControl(), c.holder);
     c.act();
     frontend_->Sync();
     EXPECT_EQ(FocusedControl(), c.expected);
