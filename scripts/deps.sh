@@ -82,14 +82,16 @@ run_step() {
   read -r -a locks <<<"$2"
   while :; do
     while held=$(held_lock "${locks[@]}") && [[ -n $held ]]; do
+      # Said before any giving up: SECONDS counts whole seconds of the clock, and may pass a second
+      # within a moment of the start.
+      if [[ -z $told ]]; then
+        echo "deps: another apt or dpkg is at work ($held); waiting for it, up to $((lock_wait / 60)) minutes"
+        told=1
+      fi
       if ((SECONDS >= deadline)); then
         echo "deps: after $((lock_wait / 60)) minutes another apt or dpkg is still at work ($held);" \
              "run this again once it has finished" >&2
         exit 1
-      fi
-      if [[ -z $told ]]; then
-        echo "deps: another apt or dpkg is at work ($held); waiting for it, up to $((lock_wait / 60)) minutes"
-        told=1
       fi
       sleep 1
     done
