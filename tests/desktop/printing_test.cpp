@@ -213,6 +213,18 @@ TEST(PrintingTest, EveryScaleModeMeetsOnTheSamePlace) {
   EXPECT_EQ(a4.orientation(), QPageLayout::Portrait);
 }
 
+// Prints one sheet, "印刷", from a new program into the user's printout folders as the desktop does; the
+// boxes it showed are in notices.
+std::unique_ptr<shell::App> PrintOneSheetForTheUser(NoticeReader& notices) {
+  auto app = MakeApp();
+  DesktopPrinting printing(*app, PrintoutFoldersOfUser(), notices.Notice(), false);
+  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
+  app->printer.Print(u"印刷");
+  app->printer.EndDoc();
+  app->printer.SetSink(nullptr);
+  return app;
+}
+
 void PrintTwice(shell::App& app) {
   for (int i = 0; i < 2; ++i) {
     app.printer.SetCurrentX(10);
@@ -362,12 +374,8 @@ TEST(PrintingTest, AHomeWhoseNameIsNotUtf8KeepsItsPrintoutsInItsDocumentsFolder)
   std::filesystem::create_directories(home / "Documents");
   ScopedEnv home_env("HOME", home.string());
   ScopedEnv config_env("XDG_CONFIG_HOME", dir.path().toStdString() + "/config");
-  auto app = MakeApp();
   NoticeReader notices;
-  DesktopPrinting printing(*app, PrintoutFoldersOfUser(), notices.Notice(), false);
-  app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
-  app->printer.Print(u"印刷");
-  app->printer.EndDoc();
+  auto app = PrintOneSheetForTheUser(notices);
   const std::vector<std::filesystem::path> files = FilesIn(home / "Documents");
   ASSERT_EQ(files.size(), 1u);
   ASSERT_EQ(notices.texts.size(), 1);
@@ -655,12 +663,8 @@ TEST(PrintingTest, ALoopOfLinksOnTheWayIsToldAsSuch) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.home.string());
     ScopedEnv home_env("HOME", c.home.string());
-    auto app = MakeApp();
     NoticeReader notices;
-    DesktopPrinting printing(*app, PrintoutFoldersOfUser(), notices.Notice(), false);
-    app->printer.SetSink([&](const ui::PrintedDocument& doc) { printing.Print(doc); });
-    app->printer.Print(u"印刷");
-    app->printer.EndDoc();
+    auto app = PrintOneSheetForTheUser(notices);
     if (c.told.isEmpty()) {
       EXPECT_TRUE(app->Messages().empty());
       EXPECT_EQ(PrintoutsIn(home).size(), 1u);
