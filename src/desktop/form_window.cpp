@@ -445,10 +445,15 @@ void FormWindow::BuildControls() {
     if ((*it)->Lightweight()) (*it)->Widget()->lower();
 }
 
-QWidget* FormWindow::WidgetOf(const ui::Control& control) const {
+const ControlView* FormWindow::ViewOf(const ui::Control& control) const {
   for (const auto& view : views_)
-    if (&view->Model() == &control) return view->Widget();
+    if (&view->Model() == &control) return view.get();
   return nullptr;
+}
+
+QWidget* FormWindow::WidgetOf(const ui::Control& control) const {
+  const ControlView* view = ViewOf(control);
+  return view != nullptr ? view->Widget() : nullptr;
 }
 
 QAction* FormWindow::ActionOf(const ui::Menu& menu) const {
@@ -495,8 +500,7 @@ void FormWindow::Sync() {
   const ui::Control* active = form_->ActiveControl();
   if (active != focused_) {
     focused_ = active;
-    for (const auto& view : views_) {
-      if (&view->Model() != active) continue;
+    if (const ControlView* view = active != nullptr ? ViewOf(*active) : nullptr) {
       if (Seen(*view)) {
         view->Widget()->setFocus(Qt::OtherFocusReason);
       } else {

@@ -99,6 +99,8 @@ class FormWindow : public QWidget, private Dispatcher {
   // The keyboard focus, which the model does not keep: where it goes when the control that had it can
   // take it no more, and when the window is activated.
   const ControlView* ViewHolding(const QWidget* widget) const;
+  // The view of a control of the window; null for none.
+  const ControlView* ViewOf(const ui::Control& control) const;
   // The views after from in the tab order, round to the one before it (all of them for none).
   std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
   // Whether the user sees where the control shows the focus (ControlView::FocusArea), some of it, or

@@ -121,15 +121,19 @@ bool WriteAndClose(OpenFile& out, std::string_view bytes, struct stat* written) 
   return WriteAll(out.Fd(), bytes) && (written == nullptr || ::fstat(out.Fd(), written) == 0) && out.Close();
 }
 
+// Whether two statuses are of the same file (device and inode) with nothing written to it between them
+// (size and modification time).
+bool SameFileUnwritten(const struct stat& now, const struct stat& then) {
+  return now.st_dev == then.st_dev && now.st_ino == then.st_ino && now.st_size == then.st_size &&
+         now.st_mtim.tv_sec == then.st_mtim.tv_sec && now.st_mtim.tv_nsec == then.st_mtim.tv_nsec;
+}
+
 // The status of the file renamed to path, whose status `written` was taken once its bytes were all in
 // it: as renaming has left it, which moves its change time on, while path still names that file as it
 // was written; else `written` itself, which no file at path matches from then on.
 struct stat StatusOnceRenamed(const std::filesystem::path& path, const struct stat& written) {
   const std::optional<struct stat> now = StatusAt(path);
-  const bool as_written = now && now->st_dev == written.st_dev && now->st_ino == written.st_ino &&
-                          now->st_size == written.st_size && now->st_mtim.tv_sec == written.st_mtim.tv_sec &&
-                          now->st_mtim.tv_nsec == written.st_mtim.tv_nsec;
-  return as_written ? *now : written;
+  return now && SameFileUnwritten(*now, written) ? *now : written;
 }
 
 // Writes the bytes as a new file beside path and renames it over whatever is at path once whole;
@@ -241,10 +245,8 @@ bool HoldsExactly(const std::filesystem::path& path, std::string_view bytes, std
 // way since, a modification time put back included (change time, which no one can set back).
 bool IsStillAsWritten(const std::filesystem::path& path, const struct stat& written) {
   const std::optional<struct stat> now = StatusAt(path);
-  return now && S_ISREG(now->st_mode) && now->st_dev == written.st_dev && now->st_ino == written.st_ino &&
-         now->st_size == written.st_size && now->st_mtim.tv_sec == written.st_mtim.tv_sec &&
-         now->st_mtim.tv_nsec == written.st_mtim.tv_nsec && now->st_ctim.tv_sec == written.st_ctim.tv_sec &&
-         now->st_ctim.tv_nsec == written.st_ctim.tv_nsec;
+  return now && S_ISREG(now->st_mode) && SameFileUnwritten(*now, written) &&
+         now->st_ctim.tv_sec == written.st_ctim.tv_sec && now->st_ctim.tv_nsec == written.st_ctim.tv_nsec;
 }
 
 }  // namespace
