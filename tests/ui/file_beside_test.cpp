@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,6 +143,10 @@ struct Renamer {
   const char* name;
   int (*rename)(const fs::path& from, const fs::path& path);
 };
+
+void PrintTo(const Renamer& renamer, std::ostream* out) {
+  *out << renamer.name;
+}
 
 class RenameToAFreeName : public FileBesideTest, public ::testing::WithParamInterface<Renamer> {};
 
