@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <utility>
 
@@ -33,10 +34,14 @@ std::vector<std::pair<qsizetype, qsizetype>> PathsIn(const QString& text) {
   return paths;
 }
 
-// A document laid out as a word-wrapping label lays out its plain text.
+// A document laid out as a word-wrapping label lays out its plain text: a word longer than the line
+// is left whole.
 void LayOutAsALabel(QTextDocument& document, const QString& text, const QFont& font) {
   document.setDocumentMargin(0);
   document.setDefaultFont(font);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
   document.setPlainText(text);
 }
 
@@ -68,12 +73,6 @@ std::vector<qsizetype> LabelLineStarts(const QString& text, const QFont& font, i
   QTextDocument document;
   LayOutAsALabel(document, text, font);
   return LineStartsOf(document, width);
-}
-
-bool BreaksPathsAtFoldersOnly(const QString& text, const QFont& font, int width) {
-  QTextDocument document;
-  LayOutAsALabel(document, text, font);
-  return BreaksAtFoldersOnly(document, text, PathsIn(text), width);
 }
 
 int WidthBreakingPathsAtFolders(const QString& text, const QFont& font, int width, int widest) {

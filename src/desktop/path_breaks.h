@@ -17,13 +17,9 @@ namespace desktop {
 // width: positions in the text.
 std::vector<qsizetype> LabelLineStarts(const QString& text, const QFont& font, int width);
 
-// Whether a word-wrapping label of the font and width breaks each path in the text (the rest of a line
-// after "：" that begins with '/') only after a '/'.
-bool BreaksPathsAtFoldersOnly(const QString& text, const QFont& font, int width);
-
-// The label width at which every path in the text that must break does so only after a '/': width
-// itself when it does already, else the nearest wider one up to widest, else the nearest narrower one
-// down to half of width; width when none does.
+// The label width at which every path in the text (the rest of a line after "：" that begins with '/')
+// that must break does so only after a '/': width itself when it does already, else the nearest wider
+// one up to widest, else the nearest narrower one down to half of width; width when none does.
 int WidthBreakingPathsAtFolders(const QString& text, const QFont& font, int width, int widest);
 
 // Widens a shown box whose word-wrapping label breaks a path within a name, as far as the screen's free

@@ -89,7 +89,7 @@ TEST(PathBreaks, TheLinesCountedAreTheLabelsOwn) {
   const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   ASSERT_NE(label, nullptr);
   const int line = QFontMetrics(label->font()).lineSpacing();
-  for (const int width : {200, 250, 300, 400, 600}) {
+  for (const int width : {120, 200, 250, 300, 400, 600}) {
     SCOPED_TRACE(width);
     const auto lines = static_cast<int>(LabelLineStarts(text, label->font(), width).size()) + 2;
     EXPECT_NEAR(label->heightForWidth(width), lines * line, line / 2);
