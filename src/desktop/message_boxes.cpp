@@ -4,10 +4,21 @@
 #include <QPushButton>
 
 #include "desktop/painting.h"
+#include "desktop/path_breaks.h"
 
 namespace desktop {
 
 namespace {
+
+// A box that keeps the names of a path it shows each on one line.
+class PathKeepingBox : public QMessageBox {
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box sizes itself as it is shown; a path is looked at in the size it took.
+    QMessageBox::showEvent(event);
+    KeepPathNamesWhole(*this);
+  }
+};
 
 QString ButtonText(int answer) {
   switch (answer) {
@@ -65,7 +76,7 @@ QMessageBox::Icon IconOf(int style) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const ui::Text& text, int style, const ui::Text& title,
                                             std::map<QAbstractButton*, int>& answers) {
-  auto box = std::make_unique<QMessageBox>();
+  std::unique_ptr<QMessageBox> box = std::make_unique<PathKeepingBox>();
   // A box without a title of its own shows the program's name, as the platform does.
   box->setWindowTitle(title.empty() ? QStringLiteral("Tarvelo") : ToQString(title));
   box->setText(ToQString(text));

@@ -11,7 +11,8 @@
 namespace desktop {
 
 // A dialog for a message box style (buttons + icon); answers maps each button to the model's answer.
-// The first button is the default; Escape and the close button give Cancel where the box offers it.
+// The first button is the default; Escape and the close button give Cancel where the box offers it. A
+// path the text names after a label ("ファイル：/…") breaks, where it must, only after a '/'.
 std::unique_ptr<QMessageBox> MakeMessageBox(const ui::Text& text, int style, const ui::Text& title,
                                             std::map<QAbstractButton*, int>& answers);
 

@@ -1,5 +1,6 @@
 #include "desktop/offscreen.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "desktop/form_window.h"
@@ -45,6 +47,32 @@ void EnsureApplication() {
   ConfigureApplication(*application);
 }
 
+// The system's description of an error.
+std::string SystemText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+// Why a printout cannot go to file in folder, found before anything is printed into it; empty when it
+// may. A folder that is not there is told as such; every other failure of the look as the system
+// gives it (a loop of links on the way, say), and "not writable" only where the file or the folder
+// may not be written.
+std::string WhyTheFileCannotBeWritten(const std::filesystem::path& file,
+                                      const std::filesystem::path& folder) {
+  struct stat at_folder {};
+  if (::stat(folder.c_str(), &at_folder) != 0) return errno == ENOENT ? "no such folder" : SystemText(errno);
+  if (!S_ISDIR(at_folder.st_mode)) return SystemText(ENOTDIR);
+  // Whatever is at the name is replaced by a new file written beside it: a file that may be written,
+  // nothing else (a link is never written through).
+  struct stat at {};
+  const bool exists = ::lstat(file.c_str(), &at) == 0;
+  if (!exists && errno != ENOENT) return SystemText(errno);
+  if (exists && S_ISLNK(at.st_mode)) return ui::WriteFailureText(ELOOP);
+  if (exists && !S_ISREG(at.st_mode)) return ui::WriteFailureText(EINVAL);
+  if ((exists && ::access(file.c_str(), W_OK) != 0) || ::access(folder.c_str(), W_OK) != 0)
+    return errno == EACCES || errno == EROFS ? "not writable" : SystemText(errno);
+  return {};
+}
+
 }  // namespace
 
 std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const std::string& png_path) {
@@ -72,18 +100,9 @@ std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFail
   // The name as the file system has it, byte for byte: it need not be UTF-8.
   std::error_code error;
   const std::filesystem::path file = std::filesystem::absolute(pdf_path, error);
-  const std::filesystem::path folder = file.parent_path();
-  if (error || !std::filesystem::is_directory(folder, error))
-    return "cannot write " + pdf_path + ": no such folder";
-  // Whatever is at the name is replaced by a new file written beside it: a file that may be written,
-  // nothing else (a link is never written through).
-  const std::filesystem::file_status at = std::filesystem::symlink_status(file, error);
-  if (std::filesystem::is_symlink(at)) return "cannot write " + pdf_path + ": " + ui::WriteFailureText(ELOOP);
-  const bool exists = std::filesystem::exists(at);
-  if (exists && !std::filesystem::is_regular_file(at))
-    return "cannot write " + pdf_path + ": " + ui::WriteFailureText(EINVAL);
-  if ((exists && ::access(file.c_str(), W_OK) != 0) || ::access(folder.c_str(), W_OK) != 0)
-    return "cannot write " + pdf_path + ": not writable";
+  if (error) return "cannot write " + pdf_path + ": " + error.message();
+  if (std::string why = WhyTheFileCannotBeWritten(file, file.parent_path()); !why.empty())
+    return "cannot write " + pdf_path + ": " + why;
   auto collector = std::make_shared<PdfCollector>(desktop, file);
   desktop.printer.SetSink(
       [&desktop, collector, pdf_path, failed = std::move(failed)](const ui::PrintedDocument& doc) {

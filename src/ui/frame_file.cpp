@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "ui/file_beside.h"
 #include "ui/services.h"
 
 namespace ui {
@@ -82,30 +83,6 @@ bool ReadOpenFile(int fd, uint64_t size, uint64_t largest, std::string& into) {
   return true;
 }
 
-// The longest part of a file's name that the name of the new file written beside it keeps, so that
-// the new file's name stays within the longest a folder takes.
-constexpr size_t kLongestNameKept = 200;
-
-// A new file beside path, under a name of its own: its descriptor and name, or the error.
-struct FileBeside {
-  int fd = -1;
-  std::filesystem::path name;
-  int error = 0;
-};
-
-FileBeside NewFileBeside(const std::filesystem::path& path) {
-  const std::string kept = path.filename().native().substr(0, kLongestNameKept);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path name = path.parent_path() / ("." + kept + ".new-" + std::to_string(::getpid()) +
-                                                       "-" + std::to_string(attempt));
-    const int fd =
-        ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd >= 0) return {fd, std::move(name), 0};
-    if (errno != EEXIST) return {-1, {}, errno};
-  }
-  return {-1, {}, EEXIST};
-}
-
 // Gives the new file the owner and permissions of the file it replaces, as far as the writer may; an
 // owner it may not give is left its own.
 void KeepPermissions(int fd, const struct stat& replaced) {
@@ -153,16 +130,6 @@ int ReplaceWhole(const std::filesystem::path& path, std::string_view bytes, cons
   const int error = errno;
   ::unlink(beside.name.c_str());
   return error;
-}
-
-// Renames the file from to path unless anything is at path: EEXIST then. Where the file system cannot
-// be asked for that in one step, path is looked at first.
-int RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& path) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  struct stat at {};
-  if (::lstat(path.c_str(), &at) == 0) return EEXIST;
-  return ::rename(from.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
 // The regular file at path replaced by a whole new one, when the writer may write it: opened for
@@ -329,6 +296,8 @@ std::string WriteFailureText(int error) {
       return "it is a symbolic link, and no file is written through one";
     case EINVAL:
       return "it is not a regular file";
+    case kNoFreeNameBeside:
+      return "no name beside it was free for the new file";
     default:
       return std::error_code(error, std::generic_category()).message();
   }

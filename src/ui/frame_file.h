@@ -71,8 +71,8 @@ class FrameFileWriter {
   std::string read_;  // the last file compared, its room kept for the next
 };
 
-// Why a write failed, for a message: the platform's description of the error, or what a refusal of
-// WriteWholeFile means.
+// Why a write failed, for a message: the platform's description of the error, what a refusal of
+// WriteWholeFile means, or that no name beside the file was free for the new one (kNoFreeNameBeside).
 std::string WriteFailureText(int error);
 
 // Why writing the file at path failed, for a message, as WriteFailureText says; ELOOP is told as a

@@ -48,14 +48,23 @@ Step RunStep(const fs::path& lock, const fs::path& folder, const std::string& lo
   return step;
 }
 
-// Takes a write lock on the whole file with fcntl, as apt and dpkg take theirs; held until the
-// descriptor is closed. -1 when it cannot be taken.
-int LockFile(const fs::path& path) {
+// The two kinds of fcntl lock apt and dpkg may hold: a process's own (POSIX) and an open file's own
+// (OFD), which /proc/locks shows without a process.
+struct LockKind {
+  const char* what;
+  int command;  // F_SETLK or F_OFD_SETLK
+  bool owned;   // whether /proc/locks names the process that holds it
+};
+constexpr LockKind kLockKinds[] = {{"a POSIX lock", F_SETLK, true}, {"an OFD lock", F_OFD_SETLK, false}};
+
+// Takes a write lock of the kind on the whole file with fcntl, as apt and dpkg take theirs; held until
+// the descriptor is closed. -1 when it cannot be taken.
+int LockFile(const fs::path& path, int command = F_SETLK) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  if (fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0) return fd;
+  if (fd >= 0 && ::fcntl(fd, command, &lock) == 0) return fd;
   if (fd >= 0) ::close(fd);
   return -1;
 }
@@ -65,10 +74,11 @@ ino_t InodeOf(const fs::path& path) {
   return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-// The line of /proc/locks for this process's lock on the file of that inode; empty when there is none.
-std::string OwnLockLine(ino_t inode) {
+// The line of /proc/locks for this process's lock on the file of that inode (an OFD lock shows no
+// process: -1); empty when there is none.
+std::string OwnLockLine(ino_t inode, bool owned = true) {
   std::ifstream table("/proc/locks");
-  const std::string pid = std::to_string(::getpid());
+  const std::string pid = owned ? std::to_string(::getpid()) : "-1";
   const std::string ending = ":" + std::to_string(inode);
   for (std::string line; std::getline(table, line);) {
     std::istringstream fields(line);
@@ -80,7 +90,8 @@ std::string OwnLockLine(ino_t inode) {
 }
 
 // A step waits for a lock on the lock file itself and names who holds it, and only for that: a lock on
-// another file or none at all is no wait.
+// another file or none at all is no wait. A lock of either kind is apt at work; an OFD lock, which has
+// no process of its own, is told without one.
 TEST(DepsScript, AStepWaitsOnlyForALockOnItsLockFile) {
   const testsupport::HangGuard guard{60};
   testsupport::ScopedTempDir folder;
@@ -91,36 +102,31 @@ TEST(DepsScript, AStepWaitsOnlyForALockOnItsLockFile) {
   EXPECT_EQ(free.status, 0) << free.output;
   EXPECT_FALSE(free.Waited()) << free.output;
 
-  const int other_fd = LockFile(other);
-  ASSERT_GE(other_fd, 0);
-  const Step beside = RunStep(lock, folder.Path());
-  EXPECT_EQ(beside.status, 0) << beside.output;
-  EXPECT_FALSE(beside.Waited()) << beside.output;
-  ::close(other_fd);
+  for (const LockKind& kind : kLockKinds) {
+    SCOPED_TRACE(kind.what);
+    const int other_fd = LockFile(other, kind.command);
+    ASSERT_GE(other_fd, 0);
+    const Step beside = RunStep(lock, folder.Path());
+    EXPECT_EQ(beside.status, 0) << beside.output;
+    EXPECT_FALSE(beside.Waited()) << beside.output;
+    ::close(other_fd);
 
-  const int fd = LockFile(lock);
-  ASSERT_GE(fd, 0);
-  const Step held = RunStep(lock, folder.Path());
-  ::close(fd);
-  EXPECT_EQ(held.status, 1);
-  EXPECT_TRUE(held.Waited()) << held.output;
-  EXPECT_NE(
-      held.output.find("process " + std::to_string(::getpid()) + " (test_scripts) holds " + lock.native()),
-      std::string::npos)
-      << held.output;
+    const int fd = LockFile(lock, kind.command);
+    ASSERT_GE(fd, 0);
+    const Step held = RunStep(lock, folder.Path());
+    ::close(fd);
+    EXPECT_EQ(held.status, 1);
+    EXPECT_TRUE(held.Waited()) << held.output;
+    const std::string holder =
+        kind.owned ? "process " + std::to_string(::getpid()) + " (test_scripts) holds " : "a process holds ";
+    EXPECT_NE(held.output.find(holder + lock.native()), std::string::npos) << held.output;
+  }
 }
 
-// A lock /proc/locks shows on the lock file's inode number is apt's only on the lock file's device:
-// the same line with another device (another file system's file of that number) is no wait.
-TEST(DepsScript, ALockOnTheSameInodeOfAnotherDeviceIsNoWait) {
-  const testsupport::HangGuard guard{60};
-  testsupport::ScopedTempDir folder;
-  const fs::path lock = folder.Path() / "lock", table = folder.Path() / "locks";
-  const int fd = LockFile(lock);
-  ASSERT_GE(fd, 0);
-  const std::string line = OwnLockLine(InodeOf(lock));
-  ::close(fd);
-  ASSERT_FALSE(line.empty());
+// The steps with line, and with line's device made another, as all /proc/locks shows: a wait on the
+// first only.
+void StepsWaitOnlyOnTheLockFilesOwnDevice(const fs::path& lock, const std::string& line,
+                                          const fs::path& folder, const fs::path& table) {
   // "1: POSIX  ADVISORY  WRITE PID MAJOR:MINOR:INODE 0 EOF": the minor number made another.
   const size_t key = line.rfind(':', line.rfind(':' + std::to_string(InodeOf(lock))) - 1);
   ASSERT_NE(key, std::string::npos);
@@ -138,9 +144,27 @@ TEST(DepsScript, ALockOnTheSameInodeOfAnotherDeviceIsNoWait) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(table, std::ios::trunc) << c.table << "\n";
-    const Step step = RunStep(lock, folder.Path(), table.native());
+    const Step step = RunStep(lock, folder, table.native());
     EXPECT_EQ(step.Waited(), c.waits) << step.output;
     EXPECT_EQ(step.status, c.waits ? 1 : 0) << step.output;
+  }
+}
+
+// A lock of either kind that /proc/locks shows on the lock file's inode number is apt's only on the
+// lock file's device: the same line with another device (another file system's file of that number) is
+// no wait.
+TEST(DepsScript, ALockOnTheSameInodeOfAnotherDeviceIsNoWait) {
+  const testsupport::HangGuard guard{60};
+  testsupport::ScopedTempDir folder;
+  const fs::path lock = folder.Path() / "lock", table = folder.Path() / "locks";
+  for (const LockKind& kind : kLockKinds) {
+    SCOPED_TRACE(kind.what);
+    const int fd = LockFile(lock, kind.command);
+    ASSERT_GE(fd, 0);
+    const std::string line = OwnLockLine(InodeOf(lock), kind.owned);
+    ::close(fd);
+    ASSERT_FALSE(line.empty());
+    StepsWaitOnlyOnTheLockFilesOwnDevice(lock, line, folder.Path(), table);
   }
 }
 

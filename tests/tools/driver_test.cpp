@@ -618,6 +618,8 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   const Case cases[] = {
       {"a file", "", plain.string(), ": it is not a folder"},
       {"a link to nothing", "", dangling.string(), ": it is a symbolic link that leads nowhere"},
+      {"below a link to nothing", "", (dangling / "sub").string(),
+       ": it cannot be made: " + dangling.string() + " is a symbolic link that leads nowhere"},
       {"a loop of links", "", loop.string(), ": Too many levels of symbolic links"},
       {"a device", "", "/dev/null", ": it is not a folder"},
       {"below a file", "", (plain / "frames").string(), ": it cannot be made: Not a directory"},

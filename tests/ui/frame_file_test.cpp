@@ -194,30 +194,28 @@ TEST_F(FrameFileTest, AWriteCutShortLeavesNothingNewBehind) {
   }
 }
 
-// The file written beside the target is made afresh, never taken over: a file already at its name
-// (left by an earlier process with the same id, or put there by someone else) that is longer than the
-// new bytes, a second name of another file, or a symbolic link, neither ends up in the target nor is
-// written through; each stays as it was.
-TEST_F(FrameFileTest, AFileAlreadyAtTheNameBesideIsNeverWrittenOver) {
-  const fs::path beside = folder_.Path() / (".GRAPTH1.bmp.new-" + std::to_string(::getpid()) + "-0");
-  const struct {
-    const char* what;
-    std::function<void()> make;
-  } cases[] = {
-      {"a longer file",
-       [&] { WriteBytes(beside, "a file left by an earlier process, longer than the frame"); }},
-      {"a second name of another file", [&] { fs::create_hard_link(target_, beside); }},
-      {"a symbolic link to another file", [&] { fs::create_symlink(target_, beside); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove(beside);
-    WriteBytes(path_, "the earlier frame");
-    WriteBytes(target_, "someone's file, longer than the frame");
-    c.make();
+// Files left beside the name by earlier runs, under any name a run may have drawn (every one that a
+// run of this process id once took among them), neither stop a write nor end up in it: a file longer
+// than the new bytes, a second name of another file, a symbolic link, each stays as it was, whether
+// the write makes the file or replaces one. A run whose process id is the same each time (a PID
+// namespace) leaves the same names.
+TEST_F(FrameFileTest, FilesLeftBesideTheNameNeitherStopAWriteNorEndUpInIt) {
+  const auto beside = [&](const std::string& part) { return folder_.Path() / (".GRAPTH1.bmp.new-" + part); };
+  const std::string pid = std::to_string(::getpid());
+  WriteBytes(target_, "someone's file, longer than the frame");
+  WriteBytes(beside(pid + "-0"), "a file left by an earlier process, longer than the frame");
+  fs::create_hard_link(target_, beside(pid + "-1"));
+  fs::create_symlink(target_, beside(pid + "-2"));
+  for (int n = 3; n < 1000; ++n) WriteBytes(beside(pid + "-" + std::to_string(n)), "left");
+  for (const char* part : {"AAAAAA", "aaaaaa", "000000", "XXXXXX", "zzzzzz", "ZZZZZZ", "999999"})
+    WriteBytes(beside(part), "left");
+  for (const bool replaces : {false, true}) {
+    SCOPED_TRACE(replaces ? "a file at the name" : "nothing at the name");
+    fs::remove(path_);
+    if (replaces) WriteBytes(path_, "the earlier frame");
     auto expected = Listing(folder_.Path());
     expected[path_.filename().string()] = std::tuple("frame", uintmax_t{1});
-    ASSERT_TRUE(WriteFrameFile(path_, "frame"));
+    ASSERT_TRUE(WriteFrameFile(path_, "frame")) << WriteFailureText(errno);
     EXPECT_EQ(Listing(folder_.Path()), expected);
   }
 }

@@ -9,6 +9,25 @@
 
 namespace driver {
 
+namespace {
+
+// The first folder on the way to folder that is a symbolic link leading nowhere, which no folder can
+// be made below; empty when there is none.
+std::filesystem::path LinkToNothingOnTheWay(const std::filesystem::path& folder) {
+  std::filesystem::path on_the_way;
+  for (const std::filesystem::path& part : folder.parent_path()) {
+    on_the_way /= part;
+    struct stat at {
+    }, leads_to{};
+    if (::lstat(on_the_way.c_str(), &at) != 0) return {};
+    if (S_ISLNK(at.st_mode) && ::stat(on_the_way.c_str(), &leads_to) != 0 && errno == ENOENT)
+      return on_the_way;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string MakeFramesFolder(const std::filesystem::path& folder) {
   struct stat at {};
   if (::lstat(folder.c_str(), &at) == 0) {
@@ -22,8 +41,11 @@ std::string MakeFramesFolder(const std::filesystem::path& folder) {
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return "it cannot be made: " + error.message();
-  return {};
+  if (!error) return {};
+  // Making the folders on the way meets the link as something there already ("File exists").
+  if (const std::filesystem::path link = LinkToNothingOnTheWay(folder); !link.empty())
+    return "it cannot be made: " + link.native() + " is a symbolic link that leads nowhere";
+  return "it cannot be made: " + error.message();
 }
 
 bool FrameKeepingStore::Save(const std::filesystem::path& path, const ui::PictureImage& image) {

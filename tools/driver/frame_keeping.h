@@ -14,7 +14,8 @@ namespace driver {
 
 // Makes the folder named for the frames when it is missing (and the folders above it). Empty when it
 // is a folder now, else why the frames cannot be kept there: something else at its name (a file, a
-// device, a symbolic link that leads nowhere) or the reason it could not be made.
+// device, a symbolic link that leads nowhere) or the reason it could not be made (a link that leads
+// nowhere on the way named).
 std::string MakeFramesFolder(const std::filesystem::path& folder);
 
 // Saves pictures as bitmap files, as the desktop program does, and keeps why the first one that could

@@ -1,0 +1,43 @@
+#pragma once
+// A new file is written beside the name it is for and given that name only once whole. This is where
+// the file beside is made, under a hidden name of its own, and where it takes a name that must be free.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// A new file beside a name: its descriptor and its own name, or the error that left it unmade.
+struct FileBeside {
+  int fd = -1;
+  std::filesystem::path name;
+  int error = 0;
+};
+
+// The error NewFileBeside gives when every name it tried beside the file was taken: one of this
+// program's own, apart from the system's errors, which WriteFailureText tells as what it is.
+inline constexpr int kNoFreeNameBeside = -1;
+
+// Six letters and digits drawn at random for the name of a file beside: 62^6 names, so that the files a
+// killed run leaves beside a name never use up those a later run may take, whatever its process id.
+std::string RandomNamePart();
+
+// The part of a name beside that each try draws.
+using NamePart = std::function<std::string()>;
+
+// Makes a new, empty regular file beside path, hidden as ".NAME.new-PART" with PART drawn by
+// next_part: a file of its own, never one already at the name tried (a link there is not followed).
+// A taken name is passed over for the next drawn; kNoFreeNameBeside when every name tried was taken.
+FileBeside NewFileBeside(const std::filesystem::path& path, const NamePart& next_part = RandomNamePart);
+
+// Renames the file from to path unless anything is at path, a link that leads nowhere included: EEXIST
+// then, with both left as they were. Asked of the file system in one step, so that a name taken since
+// anyone looked is refused too; where it cannot be asked that, as RenameIfNothingAt does.
+int RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& path);
+
+// The same for a file system that cannot refuse a taken name in the rename itself: path is looked at
+// first, a link not followed, and EEXIST when anything is there.
+int RenameIfNothingAt(const std::filesystem::path& from, const std::filesystem::path& path);
+
+}  // namespace ui
