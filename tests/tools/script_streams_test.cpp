@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tests/support/temp_dir.h"
@@ -191,6 +192,23 @@ void ReadBoth(int first_fd, std::string& first, int second_fd, std::string& seco
   }
 }
 
+// SIGPIPE ignored in this program while it lives: a driver that ended too soon makes the test's writes
+// to it fail, not the test end.
+class PipeSignalIgnored {
+ public:
+  PipeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &was_);
+  }
+  PipeSignalIgnored(const PipeSignalIgnored&) = delete;
+  PipeSignalIgnored& operator=(const PipeSignalIgnored&) = delete;
+  ~PipeSignalIgnored() { ::sigaction(SIGPIPE, &was_, nullptr); }
+
+ private:
+  struct sigaction was_ {};
+};
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -234,6 +252,7 @@ Outcome RunOnFiles(const std::vector<std::string>& args, const std::string& scri
 // failure cut short; its own folder goes. A FIFO whose writer is killed has come to its end: its last
 // line, cut short by no failure, is carried out, and the run ends with status 0.
 TEST(TarveloScript, AScriptThatCannotBeReadEndsTheRunWithStatusTwo) {
+  const PipeSignalIgnored pipe_signal_ignored;
   // The second line without its line end: carried out only at the script's end.
   const std::string lines = "dump forms\ndump frmAg0";
   struct Run {
@@ -319,10 +338,12 @@ TEST(TarveloScript, AScriptThatCannotBeReadEndsTheRunWithStatusTwo) {
 // for a failure or for the script's end. The run gets every byte through, as on blocking pipes, and
 // ends with status 0.
 TEST(TarveloScript, AStreamInNonBlockingModeIsWaitedFor) {
+  const PipeSignalIgnored pipe_signal_ignored;
   testsupport::ScopedTempDir temp;
-  // Facts far beyond what a pipe holds, and timing lines beyond it too.
-  std::string script = "dump frmAg1\ndump frmAg1\n";
-  for (int line = 0; line < 3000; ++line) script += "dump forms\n";
+  // Timing lines beyond what a pipe holds, of lines that print nothing, then facts far beyond it.
+  std::string script;
+  for (int line = 0; line < 3000; ++line) script += "answer ok\n";
+  script += "dump frmAg1\ndump frmAg1\n";
   const std::vector<std::string> args = {"--timing", "-"};
   const Outcome expected = RunOnFiles(args, script, temp.Path());
   ASSERT_EQ(expected.status, 0) << expected.err.substr(0, 200);
@@ -344,14 +365,20 @@ TEST(TarveloScript, AStreamInNonBlockingModeIsWaitedFor) {
     in.read_end->Close();
     out.write_end->Close();
     err.write_end->Close();
-    // The script comes in two parts, the second late; the facts are read late.
-    const size_t half = script.find('\n', script.size() / 2) + 1;
-    ASSERT_TRUE(WriteAll(in.write_end->Get(), std::string_view(script).substr(0, half)));
-    ::usleep(300000);
-    ASSERT_TRUE(WriteAll(in.write_end->Get(), std::string_view(script).substr(half)));
-    in.write_end->Close();
+    // The other end of the non-blocking stream is late: standard input gets the script's second half
+    // late, while the facts are read at once; the others are read late.
+    const bool input_late = stream == 0;
+    std::thread feeder([&] {
+      const size_t half = input_late ? script.find('\n', script.size() / 2) + 1 : script.size();
+      EXPECT_TRUE(WriteAll(in.write_end->Get(), std::string_view(script).substr(0, half)));
+      ::usleep(300000);
+      EXPECT_TRUE(WriteAll(in.write_end->Get(), std::string_view(script).substr(half)));
+      in.write_end->Close();
+    });
+    if (!input_late) ::usleep(300000);
     std::string got_out, got_err;
     ReadBoth(out.read_end->Get(), got_out, err.read_end->Get(), got_err);
+    feeder.join();
     const int status = StatusOf(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Described(status);
     EXPECT_EQ(got_out.size(), expected.out.size());
@@ -363,6 +390,7 @@ TEST(TarveloScript, AStreamInNonBlockingModeIsWaitedFor) {
 // A signal taken just as the script comes to its end ends the run by that signal, every time, never
 // with the status of a script that ended; its own folder goes.
 TEST(TarveloScript, ASignalAtTheScriptsEndEndsTheRunByItEveryTime) {
+  const PipeSignalIgnored pipe_signal_ignored;
   testsupport::ScopedTempDir temp;
   const fs::path tmp = temp.Path() / "tmp";
   fs::create_directories(tmp);
@@ -400,6 +428,7 @@ int LowestFreeDescriptor(pid_t pid) {
 // on standard error with the reason, and a run that went well ends with status 1; one ended by a signal
 // still ends by it.
 TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
+  const PipeSignalIgnored pipe_signal_ignored;
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
                              "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\n"
                              "tick frmAg2.Timer1 2\nmousedown frmAg3.MSFlexGrid2 800 575\n";
@@ -561,6 +590,7 @@ long WritesSoFar(pid_t pid) {
 // A terminal gets each fact as it is printed, one write a line; a pipe gets whole buffers of 64 KiB,
 // then the rest once the line's facts are done.
 TEST(TarveloScript, ATerminalGetsEachLineAsItIsPrintedAPipeWholeBuffers) {
+  const PipeSignalIgnored pipe_signal_ignored;
   testsupport::ScopedTempDir temp;
   const fs::path tmp = temp.Path() / "tmp";
   const Outcome first = RunOnFiles({"-"}, "dump forms\n", temp.Path());
