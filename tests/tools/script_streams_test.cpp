@@ -414,19 +414,20 @@ TEST(TarveloScript, ASignalAtTheScriptsEndEndsTheRunByItEveryTime) {
   }
 }
 
-// The lowest descriptor number a process has free.
-int LowestFreeDescriptor(pid_t pid) {
+// The descriptor limit that leaves a process `count` numbers free below it, to open files with.
+rlim_t LimitLeavingFree(pid_t pid, int count) {
   std::set<int> used;
   for (const fs::directory_entry& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
     used.insert(std::stoi(entry.path().filename().string()));
-  int free = 0;
-  while (used.count(free) != 0) ++free;
-  return free;
+  int limit = 0;
+  for (int free = 0; free < count; ++limit)
+    if (used.count(limit) == 0) ++free;
+  return static_cast<rlim_t>(limit);
 }
 
-// A run folder the run cannot remove (no file can be opened any more: its descriptors used up) is named
-// on standard error with the reason, and a run that went well ends with status 1; one ended by a signal
-// still ends by it.
+// A run folder the run cannot remove (too few descriptors left to go down into every folder it holds) is
+// named on standard error with the reason, and a run that went well ends with status 1; one ended by a
+// signal still ends by it.
 TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   const PipeSignalIgnored pipe_signal_ignored;
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
@@ -451,10 +452,14 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       ::usleep(10000);
     }
     ASSERT_FALSE(folder.empty());
-    // No descriptor can be opened from now on: the lowest free number is beyond the limit.
+    // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a sanitizer
+    // checks memory through a pipe), too few to go down to the deepest folder.
+    fs::path deep = folder;
+    for (int level = 0; level < 20; ++level) deep /= "deep";
+    fs::create_directories(deep);
     rlimit limit{};
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
-    limit.rlim_cur = static_cast<rlim_t>(LowestFreeDescriptor(pid));
+    limit.rlim_cur = LimitLeavingFree(pid, 4);
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
     if (ending != 0) ::kill(pid, ending);
     in.write_end->Close();
@@ -467,7 +472,7 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
     EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
               "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
                   ": Too many open files\n");
-    EXPECT_TRUE(fs::exists(folder / "GRAPTH2.bmp"));
+    EXPECT_TRUE(fs::exists(folder));
   }
 }
 
