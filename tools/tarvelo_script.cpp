@@ -39,10 +39,11 @@ on standard error and exit status 1; a wrong command line gives status 2. An act
 is disabled, hidden or out of view, or on a window that is hidden or not loaded, does nothing, as the
 mouse would do nothing there; the script goes on after "line N: ignored, WHY: LINE" on standard error.
 Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
-write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head) ends
-the run by SIGPIPE, without a word. A script that cannot be read, at its start or part way (a folder,
-a closed standard input, a read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON"
-on standard error and exit status 2.
+write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head), on
+standard output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is
+ignored). A script that cannot be read, at its start or part way (a folder, a closed standard input,
+a read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
+status 2.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
