@@ -1,6 +1,7 @@
 // tarvelo-script [--screen WxH] [--timing] [--frames DIR] SCRIPT|-: runs the program headless and acts
 // on it from a script; --timing writes each line's wall time to standard error; --help lists every
 // command.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +18,7 @@
 
 #include "program/program.h"
 #include "shell/app.h"
+#include "tools/driver/checked_input.h"
 #include "tools/driver/checked_output.h"
 #include "tools/driver/frame_keeping.h"
 #include "tools/driver/run_folder.h"
@@ -38,16 +39,22 @@ on standard error and exit status 1; a wrong command line gives status 2. An act
 is disabled, hidden or out of view, or on a window that is hidden or not loaded, does nothing, as the
 mouse would do nothing there; the script goes on after "line N: ignored, WHY: LINE" on standard error.
 Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
-write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head) ends
-the run by SIGPIPE, without a word.
+write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head), on
+standard output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is
+ignored). A script that cannot be read, at its start or part way (a folder, a closed standard input,
+a read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
+status 2.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
   --timing       each line's wall time in microseconds, to standard error
   --frames DIR   keep the graph window's frame files in DIR (made when missing) after the run; without
-                 it they go to a folder made for the run and removed at its end, however it ends (a
-                 closed pipe, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2 or any other
-                 signal that ends a program); never beside the program nor to the user's data folder,
+                 it they go to a folder made for the run and removed at its end, however it ends: at
+                 the script's end, by a closed pipe, or by SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM,
+                 SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR or SIGRTMIN to
+                 SIGRTMAX, each unless ignored when the run starts (not by a fault such as SIGSEGV or
+                 SIGABRT, nor by SIGKILL); a folder that could not be removed is named on standard
+                 error, with exit status 1. Never beside the program nor to the user's data folder,
                  where the desktop program keeps its own. Frames that cannot be written (DIR no folder,
                  a full disk) are told on standard error at the run's end, with exit status 1. When
                  XDG_RUNTIME_DIR names no folder of the user's own of mode 0700 (unset, empty, after
@@ -185,8 +192,8 @@ int ReportOutput(const driver::CheckedOutput& output, int status) {
 }
 
 // Whether the run's standard output or error was a pipe closed under it.
-bool PipeClosed(const driver::CheckedOutput& output) {
-  return output.Error() == EPIPE || driver::SignalPendingHere(SIGPIPE);
+bool PipeClosed(const driver::CheckedOutput& output, const driver::CheckedOutput& errors) {
+  return output.Error() == EPIPE || errors.Error() == EPIPE || driver::SignalPendingHere(SIGPIPE);
 }
 
 // A closed pipe (`| head`) ends the run as it ends any program that writes to one, by SIGPIPE and
@@ -196,6 +203,39 @@ int EndByClosedPipe(std::optional<driver::RunFolder>& run) {
   if (!driver::SignalIgnored(SIGPIPE)) driver::EndBySignal(SIGPIPE);
   return 1;
 }
+
+// What the script is called in what is said of it: its name as given, or the standard input.
+std::string ScriptName(const std::string& given) {
+  return given == "-" ? "the standard input" : given;
+}
+
+// The script's descriptor: standard input for "-", else the file named, opened; -1, errno set, when it
+// cannot be read. A closed standard input is told before any file can take its number.
+int OpenScript(const std::string& given) {
+  if (given == "-") return ::fcntl(STDIN_FILENO, F_GETFL) < 0 ? -1 : STDIN_FILENO;
+  return ::open(given.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Says why the script could not be read, when it could not; the run's status, made 2 then.
+int ReportScript(const std::string& given, int error, int status) {
+  if (error == 0) return status;
+  std::cerr << "tarvelo-script: cannot read " << ScriptName(given) << ": "
+            << std::error_code(error, std::generic_category()).message() << '\n';
+  return 2;
+}
+
+// Puts a buffer under a stream for as long as it lives, the one it had back after.
+class BufferUnder {
+ public:
+  BufferUnder(std::ostream& stream, std::streambuf& buffer) : stream_(stream), was_(stream.rdbuf(&buffer)) {}
+  BufferUnder(const BufferUnder&) = delete;
+  BufferUnder& operator=(const BufferUnder&) = delete;
+  ~BufferUnder() { stream_.rdbuf(was_); }
+
+ private:
+  std::ostream& stream_;
+  std::streambuf* was_;
+};
 
 // Runs the script on the program, its frames in the folder named for them, else in the run's own, and
 // says at its end which of its files it could not write; the run's status.
@@ -228,6 +268,8 @@ int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
   };
 #endif
   const int status = driver::RunScript(app, script, out, std::cerr, hooks, args.options);
+  // A signal taken ends the run by it, with nothing more said.
+  driver::AwaitTakenSignal();
   return ReportFrames(args.frames_name, unusable, frame_files, ReportUnwritten(unwritten, status));
 }
 
@@ -237,31 +279,30 @@ int main(int argc, char** argv) {
   // A write past a file-size limit then fails with EFBIG and is told as any failed write, and the run
   // folder goes with the run.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Standard error through a buffer too, each piece written as it is said (std::cerr's unitbuf): one
+  // in non-blocking mode is waited for, and a closed pipe there is known.
+  driver::CheckedOutput errors(STDERR_FILENO);
+  const BufferUnder to_errors(std::cerr, errors);
   Arguments args;
   if (!ParseArguments(argc, argv, args)) return Usage();
   // Standard output through a buffer that keeps why a write failed: the facts are the run's result.
   driver::CheckedOutput output(STDOUT_FILENO);
   std::ostream out(&output);
+  std::optional<driver::RunFolder> run;
   if (args.help) {
     out << kUsage << kHelp << std::flush;
+    if (PipeClosed(output, errors)) return EndByClosedPipe(run);
     return ReportOutput(output, 0);
   }
 
-  std::ifstream file;
-  std::istream* script = &std::cin;
-  if (args.script_name != "-") {
-    file.open(args.script_name);
-    if (!file) {
-      std::cerr << "tarvelo-script: cannot read " << args.script_name << '\n';
-      return 2;
-    }
-    script = &file;
-  }
+  const int script_descriptor = OpenScript(args.script_name);
+  if (script_descriptor < 0) return ReportScript(args.script_name, errno, 0);
+  driver::CheckedInput input(script_descriptor);
+  std::istream script(&input);
 
   // The run's own folder, for its frames when no folder is named for them, and for the runtime folder
   // when none is named that can be used: the run then writes nothing but that folder, the frames
   // folder and the files the script names.
-  std::optional<driver::RunFolder> run;
   const bool runtime_unusable = driver::RuntimeFolderUnusable();
   if (args.frames_name.empty() || runtime_unusable) {
     if (run.emplace().Path().empty() || (runtime_unusable && !run->MakeRuntimeFolder())) {
@@ -269,12 +310,17 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // No line is carried out once a signal is taken, or once what is said of the run meets a closed pipe.
+  args.options.ended = [&errors] { return driver::SignalTaken() || errors.Error() == EPIPE; };
   int status = 1;
   try {
-    status = RunProgram(args, *script, out, run);
+    status = RunProgram(args, script, out, run);
   } catch (const std::exception& e) {
     std::cerr << "tarvelo-script: start-up failed: " << e.what() << '\n';
   }
-  if (PipeClosed(output)) return EndByClosedPipe(run);
-  return ReportOutput(output, status);
+  if (PipeClosed(output, errors)) return EndByClosedPipe(run);
+  status = ReportOutput(output, ReportScript(args.script_name, input.Error(), status));
+  // A folder it could not remove is named, and a run that went well ends with status 1 then.
+  if (run && !run->Remove() && status == 0) status = 1;
+  return status;
 }

@@ -905,8 +905,9 @@ TEST(TarveloScript, NoEndingLeavesTheRunsOwnFolderBehind) {
   no_core.rlim_max = core_was.rlim_max;
   ::setrlimit(RLIMIT_CORE, &no_core);
   constexpr int kScriptEnd = 0, kClosedPipe = -1;
-  const int endings[] = {kScriptEnd, kClosedPipe, SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE,
-                         SIGALRM,    SIGUSR1,     SIGUSR2, SIGVTALRM, SIGXCPU, SIGPWR,  SIGRTMIN};
+  const int endings[] = {kScriptEnd, kClosedPipe, SIGINT,  SIGTERM,  SIGHUP,    SIGQUIT,
+                         SIGPIPE,    SIGALRM,     SIGUSR1, SIGUSR2,  SIGVTALRM, SIGXCPU,
+                         SIGPWR,     SIGPOLL,     SIGPROF, SIGRTMIN, SIGRTMAX};
   for (const int ending : endings) {
     SCOPED_TRACE(ending == kScriptEnd    ? std::string("the script's end")
                  : ending == kClosedPipe ? std::string("a closed pipe")

@@ -1,7 +1,9 @@
 #include "tools/driver/checked_output.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,15 +13,29 @@ namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
 
+// Waits until the descriptor can be written; false, with errno set, when it cannot be waited for.
+bool WaitWritable(int descriptor) {
+  pollfd wanted{descriptor, POLLOUT, 0};
+  while (::poll(&wanted, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CheckedOutput::CheckedOutput(int descriptor)
     : descriptor_(descriptor), line_by_line_(::isatty(descriptor) == 1), buffer_(kBufferSize) {
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  Hold(0);
 }
 
 CheckedOutput::~CheckedOutput() {
   Drain();
+}
+
+void CheckedOutput::Hold(size_t used) {
+  setp(buffer_.data(), buffer_.data() + (line_by_line_ ? used : buffer_.size()));
+  pbump(static_cast<int>(used));
 }
 
 bool CheckedOutput::Drain() {
@@ -29,32 +45,53 @@ bool CheckedOutput::Drain() {
   while (left > 0) {
     const ssize_t written = ::write(descriptor_, from, left);
     if (written < 0 && errno == EINTR) continue;
+    // A full pipe in non-blocking mode, as a parent may share it: no failure, the reader is slow.
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable(descriptor_)) continue;
     if (written <= 0) {
       error_ = written < 0 ? errno : EIO;
-      setp(buffer_.data(), buffer_.data() + buffer_.size());
+      Hold(0);
       return false;
     }
     from += written;
     left -= static_cast<size_t>(written);
   }
-  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  Hold(0);
   return true;
 }
 
 CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
-  if (!Drain()) return traits_type::eof();
-  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  *pptr() = traits_type::to_char_type(c);
-  pbump(1);
+  if (traits_type::eq_int_type(c, traits_type::eof()))
+    return Drain() ? traits_type::not_eof(c) : traits_type::eof();
+  size_t used = static_cast<size_t>(pptr() - pbase());
+  if (used == buffer_.size()) {
+    if (!Drain()) return traits_type::eof();
+    used = 0;
+  }
+  if (error_ != 0) return traits_type::eof();
+  buffer_[used] = traits_type::to_char_type(c);
+  Hold(used + 1);
   if (line_by_line_ && traits_type::to_char_type(c) == '\n' && !Drain()) return traits_type::eof();
   return c;
 }
 
 std::streamsize CheckedOutput::xsputn(const char* data, std::streamsize size) {
   if (error_ != 0) return 0;
-  const std::streamsize put = std::streambuf::xsputn(data, size);
-  if (line_by_line_ && std::memchr(data, '\n', static_cast<size_t>(put)) != nullptr && !Drain()) return 0;
-  return put;
+  if (!line_by_line_) return std::streambuf::xsputn(data, size);
+  // A terminal: the piece into the buffer (written out whenever it fills), then out at once when it
+  // holds a line's end.
+  for (std::streamsize done = 0; done < size;) {
+    size_t used = static_cast<size_t>(pptr() - pbase());
+    if (used == buffer_.size()) {
+      if (!Drain()) return done;
+      used = 0;
+    }
+    const size_t part = std::min(buffer_.size() - used, static_cast<size_t>(size - done));
+    std::memcpy(buffer_.data() + used, data + done, part);
+    Hold(used + part);
+    done += static_cast<std::streamsize>(part);
+  }
+  if (std::memchr(data, '\n', static_cast<size_t>(size)) != nullptr && !Drain()) return 0;
+  return size;
 }
 
 int CheckedOutput::sync() {

@@ -29,6 +29,10 @@ class CheckedOutput : public std::streambuf {
  private:
   // Writes out what the buffer holds; false when it could not be written whole.
   bool Drain();
+  // Makes the put area hold the buffer's first `used` bytes. A terminal's ends there, so that every
+  // character put, a line's end put alone included, comes through overflow; anything else's takes the
+  // whole buffer.
+  void Hold(size_t used);
 
   int descriptor_;
   bool line_by_line_;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -36,27 +37,72 @@ sigset_t EndingSignals() {
   return signals;
 }
 
-// Removes the folder with what it holds. The run may be writing in it still: a file it makes between
-// two tries goes with the next.
-void RemoveFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    std::filesystem::remove_all(folder, error);
-    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) return;
-  }
-}
-
-// Waits for one of the signals, removes the folder, and ends the program by the signal's own action.
-void RemoveOnSignal(sigset_t signals, const std::filesystem::path& folder) {
-  int signal = 0;
-  while (::sigwait(&signals, &signal) != 0) {
-  }
-  RemoveFolder(folder);
-  EndBySignal(signal);
-}
+// The signal the folder's remover took, once it took one: from then on no script line is started, and
+// the run waits for the signal to end it.
+std::atomic<int> taken_signal{0};
 
 std::string ErrorText(int error) {
   return std::error_code(error, std::generic_category()).message();
+}
+
+// Removes the folder with what it holds. The run may be writing in it still: a file it makes between
+// two tries goes with the next. The error of the last try when the folder is still there.
+std::error_code RemoveFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    std::filesystem::remove_all(folder, error);
+    std::error_code unknown;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, unknown))) return {};
+  }
+  return error ? error : std::make_error_code(std::errc::directory_not_empty);
+}
+
+// Removes the folder; when it stays, says so on standard error in one write (the line whole, whatever
+// else writes there) and gives false.
+bool RemoveFolderOrSay(const std::filesystem::path& folder) {
+  const std::error_code error = RemoveFolder(folder);
+  if (!error) return true;
+  const std::string line = "tarvelo-script: cannot remove the folder made for the run: " + folder.native() +
+                           ": " + ErrorText(error.value()) + "\n";
+  for (size_t done = 0; done < line.size();) {
+    const ssize_t written = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;  // nowhere to say it: the status tells
+    done += static_cast<size_t>(written);
+  }
+  return false;
+}
+
+// What the run sends the taker with its stop signal, so that none sent from outside is taken for it.
+void* StopMark() {
+  return &taken_signal;
+}
+
+bool IsStopRequest(const siginfo_t& info) {
+  return info.si_code == SI_QUEUE && info.si_pid == ::getpid() && info.si_value.sival_ptr == StopMark();
+}
+
+// Takes the signals until the run asks it to stop (its stop signal with the mark, sent to this thread):
+// one taken from outside removes the folder and ends the program by the signal's own action. The run
+// waits for the answer before it ends, so that a signal taken first always ends it.
+void TakeSignals(sigset_t signals, std::filesystem::path folder) {
+  for (;;) {
+    siginfo_t info{};
+    const int signal = ::sigwaitinfo(&signals, &info);
+    if (signal < 0) continue;
+    if (IsStopRequest(info)) return;
+    taken_signal.store(signal);
+    RemoveFolderOrSay(folder);
+    EndBySignal(signal);
+  }
+}
+
+// The signal the run sends the taker to stop it: one it takes, a real-time one where there is one, as
+// those queue apart from any sent from outside.
+int StopSignal(const sigset_t& signals) {
+  for (int signal = SIGRTMAX; signal > 0; --signal)
+    if (sigismember(&signals, signal) == 1) return signal;
+  return 0;
 }
 
 // Whether the name's bytes read as text give the name back.
@@ -83,6 +129,15 @@ bool SignalIgnored(int signal) {
   return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
+bool SignalTaken() {
+  return taken_signal.load() != 0;
+}
+
+void AwaitTakenSignal() {
+  if (!SignalTaken()) return;
+  for (;;) ::pause();  // every signal blocked here: the taker ends the program
+}
+
 bool SignalPendingHere(int signal) {
   sigset_t pending;
   return ::sigpending(&pending) == 0 && sigismember(&pending, signal) == 1;
@@ -98,26 +153,37 @@ bool RuntimeFolderUnusable() {
 
 RunFolder::RunFolder() {
   // Taken from every thread before the folder exists, so that no signal finds it without its remover.
-  const sigset_t signals = EndingSignals();
-  sigset_t was;
-  ::pthread_sigmask(SIG_BLOCK, &signals, &was);
+  signals_ = EndingSignals();
+  stop_signal_ = StopSignal(signals_);
+  if (stop_signal_ == 0) {
+    MakeFolder();  // none to take: each acts as it did
+    return;
+  }
+  ::pthread_sigmask(SIG_BLOCK, &signals_, &mask_before_);
+  if (!MakeFolder()) {
+    ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
+    return;
+  }
+  try {
+    // Stopped and joined when the folder goes: it holds nothing but the folder's name.
+    taker_ = std::thread(TakeSignals, signals_, path_);
+  } catch (const std::system_error&) {
+    // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
+    ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
+  }
+}
+
+bool RunFolder::MakeFolder() {
   std::error_code no_temp;
   std::filesystem::path temp = std::filesystem::temp_directory_path(no_temp);
   if (no_temp) temp = "/tmp";
   std::string name = (temp / "tarvelo-script-XXXXXX").native();
   if (::mkdtemp(name.data()) == nullptr) {
     failure_ = (temp / "tarvelo-script-XXXXXX").native() + ": " + ErrorText(errno);
-    ::pthread_sigmask(SIG_SETMASK, &was, nullptr);
-    return;
+    return false;
   }
   path_ = name;
-  try {
-    // Left to run until the program ends: it holds nothing but the folder's name.
-    std::thread(RemoveOnSignal, signals, path_).detach();
-  } catch (const std::system_error&) {
-    // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
-    ::pthread_sigmask(SIG_SETMASK, &was, nullptr);
-  }
+  return true;
 }
 
 bool RunFolder::MakeRuntimeFolder() {
@@ -142,9 +208,28 @@ bool RunFolder::MakeRuntimeFolder() {
   return true;
 }
 
-RunFolder::~RunFolder() {
+bool RunFolder::Remove() {
+  const bool taking = taker_.joinable();
+  if (taking) {
+    // Never returns when the taker took a signal before this request: that signal ends the run. Should
+    // the request find no room among the signals waiting, the taker is left to the program's end.
+    if (::pthread_sigqueue(taker_.native_handle(), stop_signal_, sigval{.sival_ptr = StopMark()}) == 0) {
+      taker_.join();
+    } else {
+      taker_.detach();
+    }
+  }
   if (opened_ >= 0) ::close(opened_);
-  if (!path_.empty()) RemoveFolder(path_);
+  opened_ = -1;
+  const bool removed = path_.empty() || RemoveFolderOrSay(path_);
+  path_.clear();
+  // A signal that came since the taker stopped ends the run now, as it would have.
+  if (taking) ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
+  return removed;
+}
+
+RunFolder::~RunFolder() {
+  Remove();
 }
 
 }  // namespace driver

@@ -2,11 +2,15 @@
 // The folder the script driver makes for one run, for its frames when no --frames folder is named and
 // for its runtime folder when XDG_RUNTIME_DIR names none it can use: under the temporary folder
 // ($TMPDIR, else /tmp), removed with what it holds when the run ends, however it ends: at the script's
-// end, by a closed pipe, or by a signal that ends a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
-// SIGALRM, SIGUSR1, SIGUSR2 and the like), before the signal ends it.
+// end, by a closed pipe, or by a signal that ends a program and comes from outside it (SIGHUP, SIGINT,
+// SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR and
+// SIGRTMIN to SIGRTMAX), before the signal ends it.
+
+#include <signal.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace driver {
 
@@ -21,7 +25,12 @@ class RunFolder {
   RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
+  // Removes the folder if Remove() did not.
   ~RunFolder();
+  // Stops taking the signals, removes the folder and lets the signals act as they did. A signal taken
+  // before ends the program by it, and this never returns; one that came meanwhile ends it once the
+  // folder is gone. False when the folder stays, said on standard error with its name and the reason.
+  bool Remove();
   const std::filesystem::path& Path() const { return path_; }
   // Makes the folder `runtime` in this one (mode 0700) and names it in XDG_RUNTIME_DIR, so that the
   // desktop frontend keeps its runtime files there: without it, it would make a folder of its own from
@@ -32,9 +41,16 @@ class RunFolder {
   const std::string& Failure() const { return failure_; }
 
  private:
+  // Makes the folder; false when it cannot, and failure_ says why.
+  bool MakeFolder();
+
   std::filesystem::path path_;
   std::string failure_;
   int opened_ = -1;  // the folder, when its name is not text: the runtime folder is named through it
+  sigset_t signals_{};
+  sigset_t mask_before_{};  // the signals blocked before these were
+  int stop_signal_ = 0;     // sent to the taker to stop it
+  std::thread taker_;       // takes the signals while the folder is there
 };
 
 // Whether XDG_RUNTIME_DIR names no runtime folder the frontend can use: unset or empty (as under
@@ -45,6 +61,11 @@ bool RuntimeFolderUnusable();
 
 // Ends the program as the signal's default action would (a core dump included), from this thread.
 [[noreturn]] void EndBySignal(int signal);
+// Whether a run folder's thread took one of its signals: the run is ending by it, and no script line
+// may be carried out after it.
+bool SignalTaken();
+// When a signal was taken, waits here for it to end the program; else returns at once.
+void AwaitTakenSignal();
 // Whether the signal is ignored now.
 bool SignalIgnored(int signal);
 // Whether the signal waits, blocked, on this thread or the program: a SIGPIPE there tells that a

@@ -537,6 +537,7 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
   std::string line;
   int number = 0;
   while (std::getline(script, line)) {
+    if (options.ended && options.ended()) return 1;
     ++number;
     std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
@@ -558,7 +559,8 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
     }
   }
   out.flush();
-  return out.fail() ? 1 : 0;
+  // A script that could not be read to its end is no script that ended.
+  return out.fail() || script.bad() ? 1 : 0;
 }
 
 }  // namespace driver

@@ -21,14 +21,19 @@ struct ScriptOptions {
   // After each line carried out, writes its wall time to err as "line N: MICROSECONDS us: <line>",
   // so that the cost of every user action can be measured.
   bool timing = false;
+  // Asked before each line: once true (the run is ending by a signal, or what is said of it cannot be
+  // written), no line is carried out any more and the script returns 1, with no word: the caller knows
+  // why.
+  std::function<bool()> ended = {};
 };
 
 // Runs every line of script against app, which must already be started. Returns 0 when every line
 // was carried out; otherwise writes "line N: <reason>: <line>" to err and returns 1 at that line. A
 // user's action that the program ignores (its control disabled, hidden or out of view, its window
 // hidden or not loaded) does nothing and writes "line N: ignored, <why>: <line>" to err. When out can
-// no longer be written (its state shows a failed write), returns 1 after the line that found it, with
-// no word to err: the caller knows why.
+// no longer be written (its state shows a failed write), returns 1 after the line that found it, and
+// when the script cannot be read (its state shows it bad), returns 1 without carrying out the line the
+// failure cut short; with no word to err either way: the caller knows why.
 int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ostream& err,
               const FrontendHooks& hooks = {}, const ScriptOptions& options = {});
 

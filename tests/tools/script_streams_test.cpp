@@ -1,0 +1,637 @@
+// The script driver as a program started by the test: a script it cannot read, standard streams that
+// are slow, closed, full or a terminal, a signal at the script's end and a run folder it cannot remove.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDevNull = -1;  // a standard stream of the driver's on /dev/null
+constexpr int kClosed = -2;   // one the driver is started without
+
+// A descriptor of the test's own, closed with it; kept from every program the test starts but where it
+// is handed over as a standard stream.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+  int Get() const { return fd_; }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+struct Pipe {
+  Pipe() {
+    int ends[2] = {-1, -1};
+    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    read_end = std::make_unique<Descriptor>(ends[0]);
+    write_end = std::make_unique<Descriptor>(ends[1]);
+  }
+  std::unique_ptr<Descriptor> read_end, write_end;
+};
+
+// The environment with TMPDIR and Qt's platform set.
+std::vector<std::string> EnvironmentWith(const fs::path& tmp) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view v = *variable;
+    if (!v.starts_with("TMPDIR=") && !v.starts_with("QT_QPA_PLATFORM=")) variables.emplace_back(v);
+  }
+  variables.push_back("TMPDIR=" + tmp.string());
+  variables.push_back("QT_QPA_PLATFORM=offscreen");
+  return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts a program with its standard input, output and error on the descriptors given (or kDevNull,
+// kClosed), in the folder `cwd` when one is given, TMPDIR `tmp` and Qt's offscreen platform, every
+// signal at its default action and let through, whatever this program was started with.
+pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, const fs::path& tmp,
+            const fs::path& cwd = {}) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  for (int stream = 0; stream < 3; ++stream) {
+    if (streams[stream] == kClosed) {
+      posix_spawn_file_actions_addclose(&actions, stream);
+    } else if (streams[stream] == kDevNull) {
+      posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY, 0);
+    } else {
+      posix_spawn_file_actions_adddup2(&actions, streams[stream], stream);
+    }
+  }
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t all, none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  std::vector<std::string> environment = EnvironmentWith(tmp);
+  pid_t pid = -1;
+  EXPECT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, &attributes, Pointers(args).data(),
+                          Pointers(environment).data()),
+            0);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return pid;
+}
+
+// The driver, started as Start starts a program.
+pid_t StartDriver(std::vector<std::string> args, const std::array<int, 3>& streams, const fs::path& tmp,
+                  const fs::path& cwd = {}) {
+  args.insert(args.begin(), TARVELO_BINARY_DIR "/tarvelo-script");
+  return Start(std::move(args), streams, tmp, cwd);
+}
+
+// How a child ended, waited for at most a minute; -1, and the child killed, when it runs on.
+int StatusOf(pid_t pid) {
+  for (int wait = 0; wait < 6000; ++wait) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(10000);
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+std::string Described(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
+
+// Everything a descriptor gives to its end (a terminal's end included: no program holds it open).
+std::string ReadAll(int fd) {
+  std::string all;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return all;
+    all.append(chunk, static_cast<size_t>(got));
+  }
+}
+
+// Reads a descriptor into `into` until it holds `size` bytes or more; false at its end before.
+bool ReadAtLeast(int fd, std::string& into, size_t size) {
+  char chunk[65536];
+  while (into.size() < size) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    into.append(chunk, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+// Reads two descriptors to their ends at once, so that neither writer waits on the other.
+void ReadBoth(int first_fd, std::string& first, int second_fd, std::string& second) {
+  pollfd open[2] = {{first_fd, POLLIN, 0}, {second_fd, POLLIN, 0}};
+  std::string* into[2] = {&first, &second};
+  char chunk[65536];
+  while (open[0].fd >= 0 || open[1].fd >= 0) {
+    if (::poll(open, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (open[k].fd < 0 || open[k].revents == 0) continue;
+      const ssize_t got = ::read(open[k].fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        open[k].fd = -1;
+      } else {
+        into[k]->append(chunk, static_cast<size_t>(got));
+      }
+    }
+  }
+}
+
+// SIGPIPE ignored in this program while it lives: a driver that ended too soon makes the test's writes
+// to it fail, not the test end.
+class PipeSignalIgnored {
+ public:
+  PipeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &was_);
+  }
+  PipeSignalIgnored(const PipeSignalIgnored&) = delete;
+  PipeSignalIgnored& operator=(const PipeSignalIgnored&) = delete;
+  ~PipeSignalIgnored() { ::sigaction(SIGPIPE, &was_, nullptr); }
+
+ private:
+  struct sigaction was_ {};
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Whether the file comes to hold `text` within half a minute.
+bool ComesToHold(const fs::path& file, const std::string& text) {
+  for (int wait = 0; wait < 3000; ++wait) {
+    if (testsupport::FileBytes(file).find(text) != std::string::npos) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
+// A file the test writes for the driver, opened for its output.
+int OpenForOutput(const fs::path& file) {
+  return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+// The facts and what was said by a run of `script` with both on files, every line given at once.
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+Outcome RunOnFiles(const std::vector<std::string>& args, const std::string& script, const fs::path& folder) {
+  std::ofstream(folder / "given.script") << script;
+  fs::create_directories(folder / "tmp");
+  const Descriptor in(::open((folder / "given.script").c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor out(OpenForOutput(folder / "given.out")), err(OpenForOutput(folder / "given.err"));
+  const int status = StatusOf(StartDriver(args, {in.Get(), out.Get(), err.Get()}, folder / "tmp"));
+  return {status, testsupport::FileBytes(folder / "given.out"), testsupport::FileBytes(folder / "given.err")};
+}
+
+// A script that cannot be read, at its start or part way through, is no script that ended: the run
+// names it, as given, with the reason in one line, ends with status 2 and carries out no line the
+// failure cut short; its own folder goes. A FIFO whose writer is killed has come to its end: its last
+// line, cut short by no failure, is carried out, and the run ends with status 0.
+TEST(TarveloScript, AScriptThatCannotBeReadEndsTheRunWithStatusTwo) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  // The second line without its line end: carried out only at the script's end.
+  const std::string lines = "dump forms\ndump frmAg0";
+  struct Run {
+    fs::path folder, tmp;
+    Descriptor out, err;
+  };
+  struct Case {
+    const char* what;
+    std::function<int(Run&)> run;  // starts the driver, feeds it and gives how it ended
+    int status;
+    std::string said;
+    bool first_line, last_line;  // carried out
+  };
+  const auto streams = [](Run& r, int in) { return std::array<int, 3>{in, r.out.Get(), r.err.Get()}; };
+  const Case cases[] = {
+      {"a folder named as the script",
+       [&](Run& r) { return StatusOf(StartDriver({"sample"}, streams(r, kDevNull), r.tmp, r.folder)); }, 2,
+       "tarvelo-script: cannot read sample: Is a directory\n", false, false},
+      {"a script that cannot be opened",
+       [&](Run& r) {
+         return StatusOf(StartDriver({"missing.script"}, streams(r, kDevNull), r.tmp, r.folder));
+       },
+       2, "tarvelo-script: cannot read missing.script: No such file or directory\n", false, false},
+      {"standard input a folder",
+       [&](Run& r) {
+         const Descriptor folder(::open((r.folder / "sample").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+         return StatusOf(StartDriver({"-"}, streams(r, folder.Get()), r.tmp));
+       },
+       2, "tarvelo-script: cannot read the standard input: Is a directory\n", false, false},
+      {"standard input closed",
+       [&](Run& r) { return StatusOf(StartDriver({"-"}, streams(r, kClosed), r.tmp)); }, 2,
+       "tarvelo-script: cannot read the standard input: Bad file descriptor\n", false, false},
+      {"a read that fails part way (a socket reset)",
+       [&](Run& r) {
+         int ends[2] = {-1, -1};
+         EXPECT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+         Descriptor ours(ends[0]), theirs(ends[1]);
+         // Left unread on this side: closing it resets the connection rather than ending it.
+         EXPECT_TRUE(WriteAll(theirs.Get(), "x"));
+         const pid_t pid = StartDriver({"-"}, streams(r, theirs.Get()), r.tmp);
+         theirs.Close();
+         EXPECT_TRUE(WriteAll(ours.Get(), lines));
+         EXPECT_TRUE(ComesToHold(r.folder / "out.txt", "forms.Count\t"));
+         ours.Close();
+         return StatusOf(pid);
+       },
+       2, "tarvelo-script: cannot read the standard input: Connection reset by peer\n", true, false},
+      {"a FIFO whose writer is killed",
+       [&](Run& r) {
+         EXPECT_EQ(::mkfifo((r.folder / "script.fifo").c_str(), 0600), 0);
+         const pid_t pid = StartDriver({"script.fifo"}, streams(r, kDevNull), r.tmp, r.folder);
+         Descriptor fifo(::open((r.folder / "script.fifo").c_str(), O_WRONLY | O_CLOEXEC));
+         EXPECT_TRUE(WriteAll(fifo.Get(), lines));
+         // The writer: a program holding the FIFO open, and nothing else.
+         const pid_t writer = Start({"/bin/sleep", "60"}, {kDevNull, fifo.Get(), kDevNull}, r.tmp);
+         fifo.Close();
+         EXPECT_TRUE(ComesToHold(r.folder / "out.txt", "forms.Count\t"));
+         ::kill(writer, SIGKILL);
+         ::waitpid(writer, nullptr, 0);
+         return StatusOf(pid);
+       },
+       0, "", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    Run r{temp.Path(), temp.Path() / "tmp", Descriptor(OpenForOutput(temp.Path() / "out.txt")),
+          Descriptor(OpenForOutput(temp.Path() / "err.txt"))};
+    fs::create_directories(r.tmp);
+    fs::create_directories(r.folder / "sample");
+    const int status = c.run(r);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(r.folder / "err.txt"), c.said);
+    const std::string out = testsupport::FileBytes(r.folder / "out.txt");
+    EXPECT_EQ(out.find("forms.Count\t") != std::string::npos, c.first_line) << out;
+    EXPECT_EQ(out.find("frmAg0.Loaded\ttrue\n") != std::string::npos, c.last_line) << out;
+    EXPECT_TRUE(fs::is_empty(r.tmp));
+  }
+}
+
+// A standard stream in non-blocking mode, as a parent that shares its pipe that way hands it over, with
+// a slow reader (or writer) at the other end: a pipe that is full (or empty) is waited for, not taken
+// for a failure or for the script's end. The run gets every byte through, as on blocking pipes, and
+// ends with status 0.
+TEST(TarveloScript, AStreamInNonBlockingModeIsWaitedFor) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  // Timing lines beyond what a pipe holds, of lines that print nothing, then facts far beyond it.
+  std::string script;
+  for (int line = 0; line < 3000; ++line) script += "answer ok\n";
+  script += "dump frmAg1\ndump frmAg1\n";
+  const std::vector<std::string> args = {"--timing", "-"};
+  const Outcome expected = RunOnFiles(args, script, temp.Path());
+  ASSERT_EQ(expected.status, 0) << expected.err.substr(0, 200);
+  ASSERT_GT(expected.out.size(), 1024u * 1024u);
+  ASSERT_GT(expected.err.size(), 65536u);
+  // Timing lines name the microseconds each line took, which differ from run to run.
+  const std::regex micros(": [0-9]+ us: ");
+  const std::string expected_err = std::regex_replace(expected.err, micros, ": us: ");
+  const char* const streams[] = {"standard input", "standard output", "standard error"};
+  for (int stream = 0; stream < 3; ++stream) {
+    SCOPED_TRACE(streams[stream]);
+    Pipe in, out, err;
+    Descriptor* const driver_side[] = {in.read_end.get(), out.write_end.get(), err.write_end.get()};
+    const int flags = ::fcntl(driver_side[stream]->Get(), F_GETFL);
+    ASSERT_EQ(::fcntl(driver_side[stream]->Get(), F_SETFL, flags | O_NONBLOCK), 0);
+    fs::create_directories(temp.Path() / "tmp");
+    const pid_t pid = StartDriver(args, {in.read_end->Get(), out.write_end->Get(), err.write_end->Get()},
+                                  temp.Path() / "tmp");
+    in.read_end->Close();
+    out.write_end->Close();
+    err.write_end->Close();
+    // The other end of the non-blocking stream is late: standard input gets the script's second half
+    // late, while the facts are read at once; the others are read late.
+    const bool input_late = stream == 0;
+    std::thread feeder([&] {
+      const size_t half = input_late ? script.find('\n', script.size() / 2) + 1 : script.size();
+      EXPECT_TRUE(WriteAll(in.write_end->Get(), std::string_view(script).substr(0, half)));
+      ::usleep(300000);
+      EXPECT_TRUE(WriteAll(in.write_end->Get(), std::string_view(script).substr(half)));
+      in.write_end->Close();
+    });
+    if (!input_late) ::usleep(300000);
+    std::string got_out, got_err;
+    ReadBoth(out.read_end->Get(), got_out, err.read_end->Get(), got_err);
+    feeder.join();
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Described(status);
+    EXPECT_EQ(got_out.size(), expected.out.size());
+    EXPECT_TRUE(got_out == expected.out);
+    EXPECT_EQ(std::regex_replace(got_err, micros, ": us: "), expected_err);
+  }
+}
+
+// A signal taken just as the script comes to its end ends the run by that signal, every time, never
+// with the status of a script that ended; its own folder goes.
+TEST(TarveloScript, ASignalAtTheScriptsEndEndsTheRunByItEveryTime) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  fs::create_directories(tmp);
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const int signal = attempt % 2 == 0 ? SIGTERM : SIGINT;
+    SCOPED_TRACE("attempt " + std::to_string(attempt) + ", signal " + std::to_string(signal));
+    Pipe in, out;
+    const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), out.write_end->Get(), kDevNull}, tmp);
+    in.read_end->Close();
+    out.write_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump frmAg0\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, 1));
+    // The signal, and at once the script's end.
+    ::kill(pid, signal);
+    in.write_end->Close();
+    ReadAll(out.read_end->Get());
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << Described(status);
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// The descriptor limit that leaves a process `count` numbers free below it, to open files with.
+rlim_t LimitLeavingFree(pid_t pid, int count) {
+  std::set<int> used;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+    used.insert(std::stoi(entry.path().filename().string()));
+  int limit = 0;
+  for (int free = 0; free < count; ++limit)
+    if (used.count(limit) == 0) ++free;
+  return static_cast<rlim_t>(limit);
+}
+
+// A run folder the run cannot remove (too few descriptors left to go down into every folder it holds) is
+// named on standard error with the reason, and a run that went well ends with status 1; one ended by a
+// signal still ends by it.
+TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
+                             "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\n"
+                             "tick frmAg2.Timer1 2\nmousedown frmAg3.MSFlexGrid2 800 575\n";
+  for (const int ending : {0, SIGTERM}) {
+    SCOPED_TRACE(ending == 0 ? "the script's end" : "SIGTERM");
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp";
+    fs::create_directories(tmp);
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    Pipe in;
+    const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), kDevNull, err.Get()}, tmp);
+    in.read_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), frames));
+    // The frames saved in the run's folder: it holds files, and it can be removed only through a
+    // descriptor.
+    fs::path folder;
+    for (int wait = 0; wait < 3000 && folder.empty(); ++wait) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(tmp))
+        if (fs::exists(entry.path() / "GRAPTH2.bmp")) folder = entry.path();
+      ::usleep(10000);
+    }
+    ASSERT_FALSE(folder.empty());
+    // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a sanitizer
+    // checks memory through a pipe), too few to go down to the deepest folder.
+    fs::path deep = folder;
+    for (int level = 0; level < 20; ++level) deep /= "deep";
+    fs::create_directories(deep);
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
+    limit.rlim_cur = LimitLeavingFree(pid, 4);
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+    if (ending != 0) ::kill(pid, ending);
+    in.write_end->Close();
+    const int status = StatusOf(pid);
+    if (ending == 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
+    }
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
+              "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
+                  ": Too many open files\n");
+    EXPECT_TRUE(fs::exists(folder));
+  }
+}
+
+// The exit status of a shell script run in `folder`, with the driver as $DRIVER, TMPDIR folder/tmp and
+// Qt's offscreen platform; the script writes the status it wants told to status.txt.
+int ShellStatus(const fs::path& folder, const std::string& lines) {
+  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "' || exit 99\nexport TMPDIR='"
+                                   << (folder / "tmp").string() << "' QT_QPA_PLATFORM=offscreen DRIVER='"
+                                   << TARVELO_BINARY_DIR << "/tarvelo-script'\n"
+                                   << lines << "\nexit \"$(cat status.txt)\"\n";
+  const int status = std::system(("bash '" + (folder / "run.sh").string() + "'").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// --help and a run end alike where their output cannot be written: /dev/full with status 1 and the
+// line that says why; a closed pipe, on standard output or standard error, by SIGPIPE without a word,
+// or with status 1 and no word where SIGPIPE is ignored. A run whose standard error is a closed pipe
+// carries out no line after the one whose words were lost.
+TEST(TarveloScript, HelpAndARunEndAlikeWhereTheirOutputCannotBeWritten) {
+  // A pipe no one reads any more, on descriptor 4: its reader, the only one, closed.
+  const std::string closed_pipe = "mkfifo pipe && exec 3<>pipe 4>pipe 3<&- && ";
+  const std::string status = "; echo $? >status.txt";
+  const std::string cannot = "tarvelo-script: cannot write the standard output: ";
+  struct Case {
+    const char* what;
+    std::string shell;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"--help into /dev/full", "$DRIVER --help >/dev/full 2>err.txt" + status, 1,
+       cannot + "No space left on device\n"},
+      {"--help into a closed pipe", closed_pipe + "$DRIVER --help >&4 2>err.txt" + status, 128 + SIGPIPE, ""},
+      {"--help into a closed pipe, SIGPIPE ignored",
+       "trap '' PIPE; " + closed_pipe + "$DRIVER --help >&4 2>err.txt" + status, 1, ""},
+      {"a run into a closed pipe", closed_pipe + "$DRIVER lines.script >&4 2>err.txt" + status, 128 + SIGPIPE,
+       ""},
+      {"a run into a closed pipe, SIGPIPE ignored",
+       "trap '' PIPE; " + closed_pipe + "$DRIVER lines.script >&4 2>err.txt" + status, 1, ""},
+      {"a run whose standard error is a closed pipe",
+       closed_pipe + "$DRIVER --timing lines.script >out.txt 2>&4" + status, 128 + SIGPIPE, ""},
+      {"a run whose standard error is a closed pipe, SIGPIPE ignored",
+       "trap '' PIPE; " + closed_pipe + "$DRIVER --timing lines.script >out.txt 2>&4" + status, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    fs::create_directory(temp.Path() / "tmp");
+    std::ofstream(temp.Path() / "lines.script") << "dump forms\ndump frmAg0\n";
+    EXPECT_EQ(ShellStatus(temp.Path(), c.shell), c.status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+    // Standard error closed: the first line's facts, and no line after it.
+    if (fs::exists(temp.Path() / "out.txt")) {
+      const std::string out = testsupport::FileBytes(temp.Path() / "out.txt");
+      EXPECT_EQ(out.rfind("forms.Count\t", 0), 0u) << out;
+      EXPECT_EQ(out.find("frmAg0."), std::string::npos) << out;
+    }
+  }
+}
+
+// A terminal of the test's own for the driver's standard output, taking bytes as they are written (no
+// line end made two bytes).
+struct Terminal {
+  Terminal() {
+    int master_fd = -1, slave_fd = -1;
+    EXPECT_EQ(::openpty(&master_fd, &slave_fd, nullptr, nullptr, nullptr), 0);
+    termios raw{};
+    ::tcgetattr(slave_fd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave_fd, TCSANOW, &raw);
+    ::fcntl(master_fd, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave_fd, F_SETFD, FD_CLOEXEC);
+    master = std::make_unique<Descriptor>(master_fd);
+    slave = std::make_unique<Descriptor>(slave_fd);
+  }
+  std::unique_ptr<Descriptor> master, slave;
+};
+
+// A script whose facts fill the output's buffer (64 KiB) many times over, ending part way through it.
+std::string ManyFactsScript() {
+  return "dump frmAg1\ndump table HorseName\ndump frmAg0\ndump forms\n";
+}
+
+// The facts of a run are the same bytes on a terminal, which takes them a line at a time, as on a pipe
+// or in a file, which take them a buffer at a time: none is lost, doubled or moved where the buffer
+// fills.
+TEST(TarveloScript, TheFactsAreTheSameBytesOnATerminalAPipeAndAFile) {
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  const Outcome in_file = RunOnFiles({"-"}, ManyFactsScript(), temp.Path());
+  ASSERT_EQ(in_file.status, 0) << in_file.err;
+  ASSERT_GT(in_file.out.size(), 10u * 65536u);
+  const Descriptor script(::open((temp.Path() / "given.script").c_str(), O_RDONLY | O_CLOEXEC));
+  Terminal terminal;
+  const pid_t on_terminal = StartDriver({"-"}, {script.Get(), terminal.slave->Get(), kDevNull}, tmp);
+  terminal.slave->Close();
+  const std::string to_terminal = ReadAll(terminal.master->Get());
+  EXPECT_EQ(StatusOf(on_terminal), 0);
+  ASSERT_EQ(::lseek(script.Get(), 0, SEEK_SET), 0);
+  Pipe pipe;
+  const pid_t on_pipe = StartDriver({"-"}, {script.Get(), pipe.write_end->Get(), kDevNull}, tmp);
+  pipe.write_end->Close();
+  const std::string to_pipe = ReadAll(pipe.read_end->Get());
+  EXPECT_EQ(StatusOf(on_pipe), 0);
+  EXPECT_EQ(to_terminal.size(), in_file.out.size());
+  EXPECT_TRUE(to_terminal == in_file.out);
+  EXPECT_EQ(to_pipe.size(), in_file.out.size());
+  EXPECT_TRUE(to_pipe == in_file.out);
+}
+
+// How many writes a process has made so far, as the system counts them.
+long WritesSoFar(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  for (std::string line; std::getline(io, line);)
+    if (line.rfind("syscw: ", 0) == 0) return std::stol(line.substr(7));
+  return -1;
+}
+
+// A terminal gets each fact as it is printed, one write a line; a pipe gets whole buffers of 64 KiB,
+// then the rest once the line's facts are done.
+TEST(TarveloScript, ATerminalGetsEachLineAsItIsPrintedAPipeWholeBuffers) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  const Outcome first = RunOnFiles({"-"}, "dump forms\n", temp.Path());
+  const Outcome both = RunOnFiles({"-"}, "dump forms\ndump frmAg1\n", temp.Path());
+  ASSERT_EQ(both.status, 0) << both.err;
+  const size_t bytes = both.out.size() - first.out.size();
+  const long lines = std::count(both.out.begin() + first.out.size(), both.out.end(), '\n');
+  const long buffers = static_cast<long>((bytes + 65535) / 65536);
+  ASSERT_GT(buffers, 4);
+  for (const bool on_terminal : {true, false}) {
+    SCOPED_TRACE(on_terminal ? "a terminal" : "a pipe");
+    Terminal terminal;
+    Pipe pipe, in;
+    Descriptor& reader = on_terminal ? *terminal.master : *pipe.read_end;
+    Descriptor& writer = on_terminal ? *terminal.slave : *pipe.write_end;
+    const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), writer.Get(), kDevNull}, tmp);
+    in.read_end->Close();
+    writer.Close();
+    // The run at rest, waiting for its script's next line, once the first line's facts are in.
+    std::string got;
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    ASSERT_TRUE(ReadAtLeast(reader.Get(), got, first.out.size()));
+    const long before = WritesSoFar(pid);
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump frmAg1\n"));
+    ASSERT_TRUE(ReadAtLeast(reader.Get(), got, both.out.size()));
+    const long writes = WritesSoFar(pid) - before;
+    in.write_end->Close();
+    ReadAll(reader.Get());
+    EXPECT_EQ(StatusOf(pid), 0);
+    EXPECT_TRUE(got == both.out);
+    // A write or two of the program's own besides may come between.
+    const long expected = on_terminal ? lines : buffers;
+    EXPECT_GE(writes, expected);
+    EXPECT_LE(writes, expected + 2);
+  }
+}
+
+}  // namespace
+}  // namespace driver
