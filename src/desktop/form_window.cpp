@@ -516,6 +516,9 @@ void FormWindow::SyncFrame() {
   if (const Qt::WindowFlags flags = on_screen_ ? SystemFlagsOf(*form_) : designed_flags_;
       flags != title_bar_flags_) {
     title_bar_flags_ = flags;
+    // Qt keeps the place of a window given new flags as its frame's place: where the window manager does
+    // not say which frame it draws (twm), the frame's corner would go where the client area was placed.
+    // The client area's place is given again.
     const QRect client = geometry();
     const bool placed = testAttribute(Qt::WA_Moved);
     setWindowFlags(flags | Qt::Window);
