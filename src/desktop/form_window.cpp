@@ -516,7 +516,13 @@ void FormWindow::SyncFrame() {
   if (const Qt::WindowFlags flags = on_screen_ ? SystemFlagsOf(*form_) : designed_flags_;
       flags != title_bar_flags_) {
     title_bar_flags_ = flags;
+    // Qt keeps the place of a window given new flags as its frame's place: where the window manager does
+    // not say which frame it draws (twm), the frame's corner would go where the client area was placed.
+    // The client area's place is given again.
+    const QRect client = geometry();
+    const bool placed = testAttribute(Qt::WA_Moved);
     setWindowFlags(flags | Qt::Window);
+    if (placed) setGeometry(client);
   }
   SyncOwner();
   QString caption = ToQString(form_->Caption());
@@ -557,14 +563,20 @@ void FormWindow::NoteTheWindowManagersFrame() {
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
   WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
+  if (!frame.isNull()) shown_frame_ = frame;
 }
 
 // A screen smaller than the window frame would put part of the window off it; the window goes where the
 // user sees it whole where it can. Its frame is the one the window manager says it draws round it;
 // where it does not say, the platform's or the widest it has drawn, whichever is wider.
 QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
-  const QMargins frame = WindowManagersFrameOf(*this).value_or(
-      Widest(QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame()));
+  // A hidden window that was shown before gets the frame it had, which a window manager need not say
+  // of a window it no longer manages.
+  const std::optional<QMargins> had = isVisible() ? std::nullopt : shown_frame_;
+  const QMargins frame =
+      had ? *had
+          : WindowManagersFrameOf(*this).value_or(Widest(
+                QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame()));
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();
@@ -579,6 +591,23 @@ void FormWindow::TakeThePlaceGivenWhileHidden() {
   if (!place_when_shown_) return;
   if (geometry().topLeft() != *place_when_shown_) setGeometry(QRect(*place_when_shown_, size()));
   place_when_shown_.reset();
+}
+
+// A window manager may move windows of its own accord when the screen changes, after the program has
+// placed them (icewm puts a window wider than the screen with its client area at the edge, its frame
+// off it): a move it makes within a moment of the change is corrected.
+void FormWindow::KeepOnTheScreen() {
+  if (!on_screen_ || form_ == nullptr) return;
+  screen_settles_at_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  BringOntoTheScreen();
+}
+
+void FormWindow::BringOntoTheScreen() {
+  // A hidden window's place is the one it is to be shown at.
+  const QRect client(place_when_shown_.value_or(geometry().topLeft()), size());
+  const QPoint origin = OnTheScreen(client, NonClientOf(*form_));
+  if (!isVisible()) place_when_shown_ = origin;
+  if (origin != client.topLeft()) setGeometry(QRect(origin, size()));
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {
@@ -738,7 +767,12 @@ bool FormWindow::focusNextPrevChild(bool next) {
 bool FormWindow::event(QEvent* event) {
   // Sent before Qt hands the newly active window's focus on.
   if (event->type() == QEvent::WindowActivate && form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
-  return QWidget::event(event);
+  const bool result = QWidget::event(event);
+  if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr && isVisible() &&
+      std::chrono::steady_clock::now() < screen_settles_at_) {
+    BringOntoTheScreen();
+  }
+  return result;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -56,6 +57,9 @@ class FormWindow : public QWidget, private Dispatcher {
   void SetOwnerWindow(QWidget* owner);
   // The model's window is leaving: stop the timers and never touch the model again.
   void Detach();
+  // The screen or its free area changed: a window that no longer lies wholly on it (with its frame) is
+  // brought onto it as at start (KeptOnScreen); one that still does stays where it is, dragged or not.
+  void KeepOnTheScreen();
   // The whole window as the platform draws it: border, caption bar, menu bar and client area, at the
   // window's size.
   QImage Render();
@@ -92,6 +96,7 @@ class FormWindow : public QWidget, private Dispatcher {
   QPoint OnTheScreen(const QRect& client, const NonClient& nc);
   void NoteTheWindowManagersFrame();
   void TakeThePlaceGivenWhileHidden();
+  void BringOntoTheScreen();
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();
@@ -128,6 +133,10 @@ class FormWindow : public QWidget, private Dispatcher {
   double placed_left_ = -1e300, placed_top_ = -1e300;
   // Where the client area was placed while the window was hidden, until it is shown there.
   std::optional<QPoint> place_when_shown_;
+  // The frame the window manager drew round the window when it was last seen shown.
+  std::optional<QMargins> shown_frame_;
+  // Until when the window manager's moves still belong to a change of the screen.
+  std::chrono::steady_clock::time_point screen_settles_at_;
   // The title bar's flags last given to Qt (the border style's, the control box's and, on screen,
   // the owner's and the close's), and those the design gives it, which Render draws.
   Qt::WindowFlags title_bar_flags_;

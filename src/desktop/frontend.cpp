@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 #include <iostream>
 
@@ -64,6 +65,7 @@ Frontend::Frontend(ui::Desktop& desktop, bool quit_when_done)
     : desktop_(desktop), quit_when_done_(quit_when_done) {
   desktop_.SetUnloadWatcher([this](ui::Form& form) { Unloaded(form); });
   desktop_.screen.SetPointerWatcher([this](int pointer) { ApplyPointer(pointer); });
+  WatchTheScreens();
 }
 
 Frontend::~Frontend() {
@@ -146,6 +148,37 @@ void Frontend::Unloaded(ui::Form& form) {
   } else {
     delete window;
   }
+}
+
+void Frontend::WatchTheScreens() {
+  screen_watch_ = std::make_unique<QObject>();
+  for (QScreen* screen : QGuiApplication::screens()) WatchTheScreen(screen);
+  QObject::connect(qGuiApp, &QGuiApplication::screenAdded, screen_watch_.get(), [this](QScreen* screen) {
+    WatchTheScreen(screen);
+    KeepTheWindowsOnTheScreens();
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, screen_watch_.get(),
+                   [this] { KeepTheWindowsOnTheScreens(); });
+  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, screen_watch_.get(),
+                   [this] { KeepTheWindowsOnTheScreens(); });
+}
+
+void Frontend::WatchTheScreen(QScreen* screen) {
+  QObject::connect(screen, &QScreen::geometryChanged, screen_watch_.get(),
+                   [this] { KeepTheWindowsOnTheScreens(); });
+  QObject::connect(screen, &QScreen::availableGeometryChanged, screen_watch_.get(),
+                   [this] { KeepTheWindowsOnTheScreens(); });
+}
+
+// The signals of one change come together (the screen's size, its free area, a screen gone while its
+// windows move to another): the windows are kept on the screens once, after all of them.
+void Frontend::KeepTheWindowsOnTheScreens() {
+  if (keeping_on_screen_) return;
+  keeping_on_screen_ = true;
+  QTimer::singleShot(0, screen_watch_.get(), [this] {
+    keeping_on_screen_ = false;
+    for (auto& [form, window] : windows_) window->KeepOnTheScreen();
+  });
 }
 
 void Frontend::ApplyPointer(int pointer) {

@@ -17,6 +17,8 @@
 #include "ui/desktop.h"
 #include "ui/palette.h"
 
+class QScreen;
+
 namespace desktop {
 
 class DesktopPrinting;
@@ -45,6 +47,11 @@ class Frontend : public Dispatcher {
  private:
   void Unloaded(ui::Form& form);
   void ApplyPointer(int pointer);
+  // A screen that changes (a monitor unplugged, a resolution lowered, a panel added) keeps every window
+  // on it: each change brings the windows onto the screens once Qt has taken all of it in.
+  void WatchTheScreens();
+  void WatchTheScreen(QScreen* screen);
+  void KeepTheWindowsOnTheScreens();
 
   ui::Desktop& desktop_;
   bool quit_when_done_;
@@ -56,6 +63,9 @@ class Frontend : public Dispatcher {
   int depth_ = 0;
   bool syncing_ = false;
   int pointer_ = ui::pointer::kDefault;
+  // What the screens' signals are connected through, for as long as the frontend stands.
+  std::unique_ptr<QObject> screen_watch_;
+  bool keeping_on_screen_ = false;
 };
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
-// The desktop's windows under a real window manager (openbox, or icewm with its taskbar, on Xvfb), as a
-// user meets them: the analysis window's companions stay in front of it and go with it when it is
+// The desktop's windows under a real window manager (openbox, icewm with its taskbar, or twm, on Xvfb),
+// as a user meets them: the analysis window's companions stay in front of it and go with it when it is
 // minimised, closing a window by its title bar does what the window means by it, Return presses the
-// focused button, the focus shows, and every window that fits lies wholly on a small screen.
+// focused button, the focus shows, every window that fits lies wholly on a small screen and is brought
+// onto a screen that shrinks, and a window stands where it was placed or dragged.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <tuple>
 
 #include "analysis/frm_ag3.h"
@@ -109,9 +111,12 @@ class OnTheDisplay : public ::testing::Test {
   }
 
   // Waits until the window shown last is the active one: each window asks for the focus when it is
-  // mapped, and an action taken before the last has done so would be undone by it.
+  // mapped, and an action taken before the last has done so would be undone by it. twm, which names no
+  // active window, is given the time alone.
   void Settled(const char* shown_last) {
-    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == IdOf(shown_last); }));
+    if (Manager() != WindowManager::kTwm) {
+      EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == IdOf(shown_last); }));
+    }
     Settle(kSettling);
   }
 
@@ -467,6 +472,16 @@ const Desktop kDesktops[] = {
     {{800, 600}, WindowManager::kIcewm},    {{1024, 768}, WindowManager::kIcewm},
 };
 
+// twm says nothing of the frame it draws, which is known only once it has drawn one: its places are
+// held where the platform's frame estimate moves nothing.
+const Desktop kTwmDesktops[] = {{{1024, 600}, WindowManager::kTwm}, {{1024, 768}, WindowManager::kTwm}};
+
+std::vector<Desktop> EveryDesktop() {
+  std::vector<Desktop> every(std::begin(kDesktops), std::end(kDesktops));
+  every.insert(every.end(), std::begin(kTwmDesktops), std::end(kTwmDesktops));
+  return every;
+}
+
 class OnADesktop : public OnTheDisplay {
  protected:
   virtual Desktop Given() const = 0;
@@ -485,8 +500,8 @@ class OnADesktop : public OnTheDisplay {
     const QSize size = WindowOf(name)->size();
     const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
                        desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
-    const QMargins drawn = FrameExtents(IdOf(name));
-    const QRect area = WorkArea();
+    const QMargins drawn = DrawnFrame(IdOf(name));
+    const QRect area = FreeArea();
     ASSERT_FALSE(area.isEmpty());
     const QRect given_frame = QRect(given, size).marginsAdded(drawn);
     const QPoint client = ClientOrigin(IdOf(name));
@@ -607,12 +622,202 @@ TEST_P(TheGraphWindow, StandsInItsPlaceWhetherShownAtOnceOrHiddenFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, TheGraphWindow,
-                         ::testing::Combine(::testing::ValuesIn(kDesktops),
+                         ::testing::Combine(::testing::ValuesIn(EveryDesktop()),
                                             ::testing::Values(GraphShown::kAtOnce, GraphShown::kHiddenFirst)),
                          [](const auto& info) {
                            return NameOf(std::get<0>(info.param)) +
                                   (std::get<1>(info.param) == GraphShown::kAtOnce ? "_ShownAtOnce"
                                                                                   : "_HiddenFirst");
+                         });
+
+// A window manager and a screen of 1024 x 768, where every window stands as the program gives it.
+class OnALargeScreen : public OnTheDisplay, public ::testing::WithParamInterface<WindowManager> {
+ protected:
+  QSize Screen() const override { return {1024, 768}; }
+  WindowManager Manager() const override { return GetParam(); }
+
+  void ShowTheGraph() {
+    ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+    Do(kAnalysedRace);
+    Do("click frmAg3.Check5\n");
+    ASSERT_TRUE(Mapped({"frmAg3", "frmAg14"}));
+    Settled("frmAg14");
+  }
+  void SwitchTheGraph(bool on) {
+    Do("click frmAg3.Check5\n");
+    if (on) {
+      ASSERT_TRUE(Mapped({"frmAg14"}));
+      Settled("frmAg14");
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+      Settle(kSettling);
+    }
+  }
+  // Moves the window as a user's drag does, and waits until the program sees it there; where it went.
+  QPoint Dragged(const char* name, QPoint to) {
+    const std::string id = IdOf(name);
+    const QPoint from = ClientOrigin(id);
+    RunTool("xdotool windowmove " + id + " " + std::to_string(to.x()) + " " + std::to_string(to.y()));
+    EXPECT_TRUE(WaitUntil([&] {
+      const QPoint now = ClientOrigin(id);
+      return now != from && WindowOf(name)->geometry().topLeft() == now;
+    })) << name
+        << " was not moved";
+    Settle(kSettling);
+    return ClientOrigin(id);
+  }
+};
+
+using AWindowShownAgain = OnALargeScreen;
+
+// A place given while a window is hidden is taken once, when it is shown, and only a place given while
+// it was hidden: the graph window, placed before it was first shown, then moved by the program while
+// shown, then dragged by the user, hidden and shown again, comes back where it was dragged.
+TEST_P(AWindowShownAgain, ComesBackWhereTheUserDraggedIt) {
+  ASSERT_NO_FATAL_FAILURE(ShowTheGraph());
+  ui::Form& graph = *app_.FindLoaded("frmAg14");
+  const QPoint first = ClientOrigin(IdOf("frmAg14"));
+  // 40 pixels left and 30 up, in twips.
+  graph.Move(graph.Left() - 600, graph.Top() - 450, graph.Width(), graph.Height());
+  frontend_->Sync();
+  ASSERT_TRUE(WaitUntil([&] { return ClientOrigin(IdOf("frmAg14")) == first - QPoint(40, 30); }))
+      << "the program's move while shown";
+  Settle(kSettling);
+  const QPoint dragged = Dragged("frmAg14", QPoint(200, 120));
+  ASSERT_NE(dragged, first);
+  ASSERT_NE(dragged, first - QPoint(40, 30));
+  ASSERT_NO_FATAL_FAILURE(SwitchTheGraph(false));
+  ASSERT_NO_FATAL_FAILURE(SwitchTheGraph(true));
+  EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), dragged);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, AWindowShownAgain,
+                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
+                                           WindowManager::kTwm),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+// How the graph window meets the screen's change: shown, or switched off until after it.
+enum class GraphDuring { kShown, kSwitchedOff };
+
+void PrintTo(GraphDuring during, std::ostream* out) {
+  *out << (during == GraphDuring::kShown ? "graph shown" : "graph switched off");
+}
+
+class TheScreenShrinks : public OnTheDisplay,
+                         public ::testing::WithParamInterface<std::tuple<WindowManager, GraphDuring>> {
+ protected:
+  QSize Screen() const override { return {1024, 768}; }
+  WindowManager Manager() const override { return std::get<0>(GetParam()); }
+  bool GraphShownDuring() const { return std::get<1>(GetParam()) == GraphDuring::kShown; }
+
+  std::string Where(const char* name) {
+    const QRect area = FreeArea();
+    const QMargins m = DrawnFrame(IdOf(name));
+    const QRect framed = QRect(ClientOrigin(IdOf(name)), WindowOf(name)->size()).marginsAdded(m);
+    std::ostringstream out;
+    out << "frame " << framed.left() << "," << framed.top() << "-" << framed.right() << "," << framed.bottom()
+        << " (" << m.left() << " " << m.top() << " " << m.right() << " " << m.bottom() << ") on the area "
+        << area.left() << "," << area.top() << "-" << area.right() << "," << area.bottom();
+    return out.str();
+  }
+  // The window's frame lies on the free area where it fits; a wider or taller one has its left edge and
+  // title bar on it (icewm, asked to move a window wider than the screen, keeps its client area's left
+  // edge at the screen's and the frame's border beyond it).
+  bool OnTheFreeArea(const char* name) {
+    const QRect area = FreeArea();
+    const QPoint client = ClientOrigin(IdOf(name));
+    const QRect framed = QRect(client, WindowOf(name)->size()).marginsAdded(DrawnFrame(IdOf(name)));
+    const bool across = framed.width() <= area.width()
+                            ? framed.left() >= area.left() && framed.right() <= area.right()
+                            : framed.left() <= area.left() && client.x() >= area.left();
+    const bool down = framed.height() <= area.height()
+                          ? framed.top() >= area.top() && framed.bottom() <= area.bottom()
+                          : framed.top() >= area.top() && ClientOrigin(IdOf(name)).y() <= area.bottom() + 1;
+    return across && down;
+  }
+};
+
+// A screen that shrinks (a laptop leaving its monitor, a lower resolution) brings every window of the
+// program onto it as at start: moved just enough to lie on the free area with its frame, a window larger
+// than the area with its left edge and title bar on it; a window the user dragged to where it still
+// fits stays there. The graph window, shown during the change or switched on after it, stands on the
+// screen, and comes back there when switched off and on.
+TEST_P(TheScreenShrinks, EveryWindowIsBroughtOntoItAndADraggedOneThatFitsStays) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  Do(kEveryCompanion);
+  ASSERT_TRUE(Mapped({"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settled("frmAg12");
+  // The smallest companion but the graph dragged where it fits on the smaller screen too.
+  const char* moved = nullptr;
+  for (const char* name : kCompanions)
+    if (std::string(name) != "frmAg14" &&
+        (moved == nullptr || WindowOf(name)->width() * WindowOf(name)->height() <
+                                 WindowOf(moved)->width() * WindowOf(moved)->height()))
+      moved = name;
+  const std::string dragged_id = IdOf(moved);
+  const QPoint from = ClientOrigin(dragged_id);
+  RunTool("xdotool windowmove " + dragged_id + " 60 90");
+  ASSERT_TRUE(WaitUntil([&] {
+    return ClientOrigin(dragged_id) != from &&
+           WindowOf(moved)->geometry().topLeft() == ClientOrigin(dragged_id);
+  }));
+  Settle(kSettling);
+  const QPoint dragged = ClientOrigin(dragged_id);
+  const QRect dragged_frame = QRect(dragged, WindowOf(moved)->size()).marginsAdded(DrawnFrame(dragged_id));
+  ASSERT_TRUE(QRect(0, 0, 800, 560).contains(dragged_frame)) << moved << " does not fit";
+  const QMargins graph_frame = DrawnFrame(IdOf("frmAg14"));
+  const QPoint graph_before = ClientOrigin(IdOf("frmAg14"));
+  if (!GraphShownDuring()) {
+    Do("click frmAg3.Check5\n");
+    ASSERT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+  }
+
+  std::string why;
+  ASSERT_TRUE(ResizeScreen({800, 600}, why)) << why;
+  ASSERT_TRUE(WaitUntil([] {
+    const QRect area = FreeArea();
+    return area.right() < 800 && QGuiApplication::primaryScreen()->availableGeometry() == area;
+  })) << "the program did not see the screen shrink";
+  if (!GraphShownDuring()) {
+    Do("click frmAg3.Check5\n");
+    ASSERT_TRUE(Mapped({"frmAg14"}));
+  }
+  const char* const windows[] = {"frmAg0",  "frmAg3", "frmAg13", "frmAg14", "frmAg15",
+                                 "frmAg10", "frmAg8", "frmAg9",  "frmAg12"};
+  WaitUntil([&] {
+    for (const char* name : windows)
+      if (!OnTheFreeArea(name)) return false;
+    return true;
+  });
+  Settle(kSettling);
+  for (const char* name : windows)
+    EXPECT_TRUE(OnTheFreeArea(name)) << name << " is not on the screen: " << Where(name);
+  EXPECT_EQ(ClientOrigin(dragged_id), dragged) << "the dragged " << moved << " moved";
+  const QPoint graph =
+      desktop::KeptOnScreen(QRect(graph_before, WindowOf("frmAg14")->size()), graph_frame, FreeArea());
+  EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), graph)
+      << "the graph window is not moved just enough: " << Where("frmAg14") << ", from " << graph_before.x()
+      << "," << graph_before.y() << " in a frame " << graph_frame.left() << " " << graph_frame.top() << " "
+      << graph_frame.right() << " " << graph_frame.bottom();
+
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+  Settle(kSettling);
+  Do("click frmAg3.Check5\n");
+  ASSERT_TRUE(Mapped({"frmAg14"}));
+  Settled("frmAg14");
+  EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), graph) << "switched off and on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TheScreenShrinks,
+                         ::testing::Combine(::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm),
+                                            ::testing::Values(GraphDuring::kShown,
+                                                              GraphDuring::kSwitchedOff)),
+                         [](const auto& info) {
+                           return std::string(NameOf(std::get<0>(info.param))) +
+                                  (std::get<1>(info.param) == GraphDuring::kShown ? "_GraphShown"
+                                                                                  : "_GraphSwitchedOff");
                          });
 
 }  // namespace

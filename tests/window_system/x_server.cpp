@@ -5,8 +5,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -14,7 +17,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -97,11 +102,171 @@ bool OnPath(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The window that holds the window, and the root, as xwininfo names them.
+struct TreeOf {
+  std::string root, parent;
+};
+
+TreeOf Tree(const std::string& window) {
+  const std::string info = RunTool("xwininfo -tree -id " + window);
+  auto id_after = [&info](const std::string& label) {
+    const size_t at = info.find(label);
+    if (at == std::string::npos) return std::string();
+    const size_t start = at + label.size();
+    return info.substr(start, info.find(' ', start) - start);
+  };
+  return {id_after("Root window id: "), id_after("Parent window id: ")};
+}
+
+// Whether a window manager has put the window in a frame of its own.
+bool Framed(const std::string& window) {
+  const TreeOf tree = Tree(window);
+  return !tree.parent.empty() && tree.parent != tree.root;
+}
+
+// The screen's size set through RANDR on a connection of its own, as a monitor change sets it: the
+// output is given a mode of the size, which the connection keeps while it is open.
+class ScreenModes {
+ public:
+  ScreenModes() : connection_(xcb_connect(nullptr, nullptr)) {}
+  ScreenModes(const ScreenModes&) = delete;
+  ScreenModes& operator=(const ScreenModes&) = delete;
+  ~ScreenModes() { xcb_disconnect(connection_); }
+
+  bool Resize(QSize size, std::string& why) {
+    if (xcb_connection_has_error(connection_) != 0) return Failed(why, "no connection to the display");
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection_, &extension_);
+    if (randr == nullptr || randr->present == 0) return Failed(why, "the display has no RANDR");
+    const uint32_t version[] = {1, 5};
+    std::free(Ask(kQueryVersion, version, sizeof version));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    std::unique_ptr<uint8_t, decltype(&std::free)> resources(
+        static_cast<uint8_t*>(Ask(kGetScreenResourcesCurrent, &root, sizeof root)), &std::free);
+    if (resources == nullptr) return Failed(why, "no screen resources");
+    // timestamp, config timestamp, crtcs, outputs, modes, name bytes; then the lists.
+    uint32_t config_time = 0;
+    uint16_t counts[4] = {};
+    std::memcpy(&config_time, resources.get() + 12, 4);
+    std::memcpy(counts, resources.get() + 16, sizeof counts);
+    if (counts[0] == 0 || counts[1] == 0) return Failed(why, "no CRTC or output");
+    uint32_t crtc = 0, output = 0;
+    std::memcpy(&crtc, resources.get() + 32, 4);
+    std::memcpy(&output, resources.get() + 32 + 4 * counts[0], 4);
+    uint32_t mode = 0;
+    const uint8_t* modes = resources.get() + 32 + 4 * (counts[0] + counts[1]);
+    for (int i = 0; i < counts[2] && mode == 0; ++i) {
+      uint16_t width = 0, height = 0;
+      std::memcpy(&width, modes + 32 * i + 4, 2);
+      std::memcpy(&height, modes + 32 * i + 6, 2);
+      if (width == size.width() && height == size.height()) std::memcpy(&mode, modes + 32 * i, 4);
+    }
+    if (mode == 0) mode = NewMode(root, output, size);
+    if (mode == 0) return Failed(why, "no mode of that size could be made");
+    // The screen stays as large as the output's mode while both change: a smaller mode comes first, a
+    // larger screen.
+    xcb_get_geometry_reply_t* now =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root), nullptr);
+    const bool shrinks = now != nullptr && size.width() <= now->width && size.height() <= now->height;
+    std::free(now);
+    if (shrinks && !SetCrtc(crtc, config_time, mode, output, why)) return false;
+    const uint32_t millimetres[] = {static_cast<uint32_t>(size.width() * 254 / 960),
+                                    static_cast<uint32_t>(size.height() * 254 / 960)};
+    uint8_t screen_size[16] = {};
+    std::memcpy(screen_size, &root, 4);
+    const uint16_t pixels[] = {static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height())};
+    std::memcpy(screen_size + 4, pixels, 4);
+    std::memcpy(screen_size + 8, millimetres, 8);
+    if (!Tell(kSetScreenSize, screen_size, sizeof screen_size))
+      return Failed(why, "the display refused a screen of that size");
+    return shrinks || SetCrtc(crtc, config_time, mode, output, why);
+  }
+
+ private:
+  static constexpr uint8_t kQueryVersion = 0, kSetScreenSize = 7, kCreateMode = 16, kAddOutputMode = 18,
+                           kSetCrtcConfig = 21, kGetScreenResourcesCurrent = 25;
+
+  static bool Failed(std::string& why, const char* reason) {
+    why = reason;
+    return false;
+  }
+
+  unsigned Send(uint8_t opcode, const void* body, size_t length, bool with_reply) {
+    // The request's header, which libxcb completes, then its body, a whole number of words long.
+    std::vector<uint8_t> request(4 + ((length + 3) & ~size_t{3}), 0);
+    std::memcpy(request.data() + 4, body, length);
+    iovec parts[3] = {};
+    parts[2].iov_base = request.data();
+    parts[2].iov_len = request.size();
+    xcb_protocol_request_t what{1, &extension_, opcode, with_reply ? uint8_t{0} : uint8_t{1}};
+    return xcb_send_request(connection_, XCB_REQUEST_CHECKED, parts + 2, &what);
+  }
+  // The reply (malloc'd), or null on an error.
+  void* Ask(uint8_t opcode, const void* body, size_t length) {
+    const unsigned sequence = Send(opcode, body, length, true);
+    xcb_generic_error_t* error = nullptr;
+    void* reply = xcb_wait_for_reply(connection_, sequence, &error);
+    std::free(error);
+    return reply;
+  }
+  bool Tell(uint8_t opcode, const void* body, size_t length) {
+    xcb_void_cookie_t cookie{Send(opcode, body, length, false)};
+    xcb_generic_error_t* error = xcb_request_check(connection_, cookie);
+    std::free(error);
+    return error == nullptr;
+  }
+
+  uint32_t NewMode(xcb_window_t root, uint32_t output, QSize size) {
+    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    std::vector<uint8_t> body(4 + 32 + name.size(), 0);
+    std::memcpy(body.data(), &root, 4);
+    // id, width, height, dot clock, h sync start/end, h total, h skew, v sync start/end, v total, name
+    // length, flags.
+    const uint16_t width = static_cast<uint16_t>(size.width()), height = static_cast<uint16_t>(size.height());
+    const uint32_t clock = 60u * (width + 160u) * (height + 30u);
+    const uint16_t timings[] = {static_cast<uint16_t>(width + 40),  static_cast<uint16_t>(width + 120),
+                                static_cast<uint16_t>(width + 160), 0,
+                                static_cast<uint16_t>(height + 3),  static_cast<uint16_t>(height + 7),
+                                static_cast<uint16_t>(height + 30), static_cast<uint16_t>(name.size())};
+    std::memcpy(body.data() + 8, &width, 2);
+    std::memcpy(body.data() + 10, &height, 2);
+    std::memcpy(body.data() + 12, &clock, 4);
+    std::memcpy(body.data() + 16, timings, sizeof timings);
+    std::memcpy(body.data() + 36, name.data(), name.size());
+    std::unique_ptr<uint8_t, decltype(&std::free)> reply(
+        static_cast<uint8_t*>(Ask(kCreateMode, body.data(), body.size())), &std::free);
+    if (reply == nullptr) return 0;
+    uint32_t mode = 0;
+    std::memcpy(&mode, reply.get() + 8, 4);
+    const uint32_t added[] = {output, mode};
+    return Tell(kAddOutputMode, added, sizeof added) ? mode : 0;
+  }
+
+  bool SetCrtc(uint32_t crtc, uint32_t config_time, uint32_t mode, uint32_t output, std::string& why) {
+    // crtc, time (now), config time, x, y, mode, rotation (none), its output.
+    uint8_t body[28] = {};
+    const uint32_t now = 0;
+    const uint16_t rotation = 1;
+    std::memcpy(body, &crtc, 4);
+    std::memcpy(body + 4, &now, 4);
+    std::memcpy(body + 8, &config_time, 4);
+    std::memcpy(body + 16, &mode, 4);
+    std::memcpy(body + 20, &rotation, 2);
+    std::memcpy(body + 24, &output, 4);
+    std::unique_ptr<uint8_t, decltype(&std::free)> reply(
+        static_cast<uint8_t*>(Ask(kSetCrtcConfig, body, sizeof body)), &std::free);
+    if (reply == nullptr || reply.get()[1] != 0) return Failed(why, "the display refused the output's mode");
+    return true;
+  }
+
+  xcb_connection_t* connection_;
+  xcb_extension_t extension_{"RANDR", 0};
+};
+
 // Xvfb on a display it picks itself, and a window manager managing it.
 class Display : public ::testing::Environment {
  public:
   bool Ready(std::string& why, QSize screen, WindowManager window_manager) {
-    if (started_ && (screen != screen_ || window_manager != managed_by_)) TearDown();
+    if (started_ && (screen != screen_ || window_manager != managed_by_ || resized_)) TearDown();
     if (!started_) Start(screen, window_manager);
     if (ready_ && !FreeAreaSeen()) {
       why_ = std::string(NameOf(window_manager)) + "'s free area " + Described(WorkArea()) +
@@ -113,6 +278,15 @@ class Display : public ::testing::Environment {
     return ready_;
   }
 
+  bool Resize(QSize size, std::string& why) {
+    if (!ready_) return Failed(why, "no display is up");
+    if (size.width() > screen_.width() || size.height() > screen_.height())
+      return Failed(why, "larger than the display was started with");
+    if (screen_modes_ == nullptr) screen_modes_ = std::make_unique<ScreenModes>();
+    resized_ = true;
+    return screen_modes_->Resize(size, why);
+  }
+
   void TearDown() override {
     // Qt's connection goes first: a display that vanishes under Qt ends the program. A window whose
     // deletion was deferred goes before it, while Qt still stands.
@@ -120,8 +294,9 @@ class Display : public ::testing::Environment {
     delete application_;
     application_ = nullptr;
     window_manager_.Stop();
+    screen_modes_.reset();
     server_.Stop();
-    started_ = ready_ = false;
+    started_ = ready_ = resized_ = false;
     why_.clear();
   }
 
@@ -152,12 +327,20 @@ class Display : public ::testing::Environment {
     application_ = new QApplication(argc, argv);
     desktop::ConfigureApplication(*application_);
     // It names its check window before it is ready for windows, and a window it is asked to map before
-    // then may stay unmapped: a window is shown until it maps one.
+    // then may stay unmapped: a window is shown until it maps one, in a frame of its own (twm names no
+    // check window; it is ready once it frames a window). The window has a place of its own, which twm
+    // takes, where it would have the user place a window that has none.
     QWidget probe;
+    probe.setGeometry(QRect(QPoint(50, 50), QSize(100, 100)));
+    const bool managed = window_manager != WindowManager::kNone;
     bool mapped = false;
     for (const auto end = steady_clock::now() + kPatience; !mapped && steady_clock::now() < end;) {
       probe.show();
-      mapped = WaitUntil([&probe] { return Viewable(WindowIdOf(&probe)); }, milliseconds(500));
+      mapped = WaitUntil(
+          [&probe, managed] {
+            return Viewable(WindowIdOf(&probe)) && (!managed || Framed(WindowIdOf(&probe)));
+          },
+          milliseconds(500));
       probe.hide();
     }
     if (!mapped) {
@@ -169,16 +352,26 @@ class Display : public ::testing::Environment {
 
   bool StartWindowManager(const std::string& display) {
     const char* const wm = NameOf(managed_by_);
-    const bool started = managed_by_ == WindowManager::kIcewm
-                             ? window_manager_.Start({"icewm"})
-                             : window_manager_.Start({"openbox", "--sm-disable"});
+    bool started = false;
+    switch (managed_by_) {
+      case WindowManager::kIcewm:
+        started = window_manager_.Start({"icewm"});
+        break;
+      case WindowManager::kTwm:
+        started = window_manager_.Start({"twm"});
+        break;
+      default:
+        started = window_manager_.Start({"openbox", "--sm-disable"});
+        break;
+    }
     if (!started) {
       why_ = std::string(wm) + " could not be started";
       return false;
     }
-    // The window manager is there once it names its check window on the root; icewm's taskbar once the
-    // free area leaves it out.
+    // The window manager is there once it names its check window on the root (twm, which names none,
+    // once it frames a window); icewm's taskbar once the free area leaves it out.
     const bool managed = WaitFor([&] {
+      if (managed_by_ == WindowManager::kTwm) return window_manager_.Running();
       return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos &&
              (managed_by_ != WindowManager::kIcewm || WorkArea().height() < screen_.height());
     });
@@ -243,8 +436,16 @@ class Display : public ::testing::Environment {
     return false;
   }
 
+  static bool Failed(std::string& why, const char* reason) {
+    why = reason;
+    return false;
+  }
+
   bool started_ = false;
   bool ready_ = false;
+  // The screen was resized: the next test starts a display of its own.
+  bool resized_ = false;
+  std::unique_ptr<ScreenModes> screen_modes_;
   QSize screen_;
   WindowManager managed_by_ = WindowManager::kOpenbox;
   std::string why_;
@@ -282,6 +483,8 @@ const char* NameOf(WindowManager window_manager) {
   switch (window_manager) {
     case WindowManager::kIcewm:
       return "icewm";
+    case WindowManager::kTwm:
+      return "twm";
     case WindowManager::kNone:
       return "no window manager";
     case WindowManager::kOpenbox:
@@ -292,6 +495,10 @@ const char* NameOf(WindowManager window_manager) {
 
 bool DisplayReady(std::string& why, QSize screen, WindowManager window_manager) {
   return kDisplay->Ready(why, screen, window_manager);
+}
+
+bool ResizeScreen(QSize size, std::string& why) {
+  return kDisplay->Resize(size, why);
 }
 
 std::string RunTool(const std::string& command) {
@@ -402,6 +609,29 @@ QMargins FrameExtents(const std::string& window) {
   return {(*side)[0], (*side)[2], (*side)[1], (*side)[3]};
 }
 
+QMargins DrawnFrame(const std::string& window) {
+  if (FirstFourCardinals(RunTool("xprop -id " + window + " _NET_FRAME_EXTENTS"))) return FrameExtents(window);
+  // The outermost window round it, below the root, with its border.
+  std::string frame = window;
+  for (TreeOf tree = Tree(frame); !tree.parent.empty() && tree.parent != tree.root; tree = Tree(frame))
+    frame = tree.parent;
+  const std::string outer = RunTool("xwininfo -id " + frame), inner = RunTool("xwininfo -id " + window);
+  auto number_after = [](const std::string& info, const std::string& label) {
+    const size_t at = info.find(label);
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+  };
+  // xwininfo's corner is the border's, its size the inside's.
+  const int border = number_after(outer, "Border width:");
+  const QRect around(number_after(outer, "Absolute upper-left X:"),
+                     number_after(outer, "Absolute upper-left Y:"),
+                     number_after(outer, "Width:") + 2 * border, number_after(outer, "Height:") + 2 * border);
+  const QRect client(number_after(inner, "Absolute upper-left X:"),
+                     number_after(inner, "Absolute upper-left Y:"), number_after(inner, "Width:"),
+                     number_after(inner, "Height:"));
+  return {client.left() - around.left(), client.top() - around.top(), around.right() - client.right(),
+          around.bottom() - client.bottom()};
+}
+
 bool Viewable(const std::string& window) {
   return RunTool("xwininfo -id " + window).find("Map State: IsViewable") != std::string::npos;
 }
@@ -415,6 +645,16 @@ QRect WorkArea() {
   const auto area = FirstFourCardinals(RunTool("xprop -root _NET_WORKAREA"));
   if (!area) return {};
   return {(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
+}
+
+QRect FreeArea() {
+  if (const QRect area = WorkArea(); !area.isEmpty()) return area;
+  const std::string root = RunTool("xwininfo -root");
+  auto number_after = [&root](const std::string& label) {
+    const size_t at = root.find(label);
+    return at == std::string::npos ? 0 : std::atoi(root.c_str() + at + label.size());
+  };
+  return {0, 0, number_after("Width:"), number_after("Height:")};
 }
 
 }  // namespace window_system

@@ -1,7 +1,8 @@
 #pragma once
-// A real X display for the tests that need a window manager: Xvfb on a free display with openbox, or
-// icewm with its taskbar, managing it (or none), started for the test program and ended after it, and
-// what a user's tools (xprop, xwininfo, xdotool, wmctrl) say of its windows.
+// A real X display for the tests that need a window manager: Xvfb on a free display with openbox, icewm
+// with its taskbar, or twm managing it (or none), started for the test program and ended after it, its
+// screen resized as a monitor change resizes it, and what a user's tools (xprop, xwininfo, xdotool,
+// wmctrl) say of its windows.
 
 #include <QApplication>
 #include <QMargins>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,13 @@ inline const QSize kLargeScreen(1600, 1200);
 enum class WindowManager {
   kOpenbox,
   kIcewm,  // with its taskbar along the screen's bottom
+  kTwm,    // which says nothing of what it does: no free area, no frames, no active window
   kNone,   // the bare display, as where a window manager has died
 };
 const char* NameOf(WindowManager window_manager);
+inline void PrintTo(WindowManager window_manager, std::ostream* out) {
+  *out << NameOf(window_manager);
+}
 
 // Whether the display is up with a screen of that size and that window manager, with Qt's application
 // on it (platform xcb), and the program sees the free area the window manager sets; the reason when it
@@ -32,6 +38,11 @@ const char* NameOf(WindowManager window_manager);
 // loaded machine is given a minute for each step.
 bool DisplayReady(std::string& why, QSize screen = kLargeScreen,
                   WindowManager window_manager = WindowManager::kOpenbox);
+
+// Resizes the screen of the display that is up, as a monitor change or a new resolution does (RANDR): no
+// larger than the display was started with. Whether it did; the reason when not. The next test gets a
+// display of its own size again.
+bool ResizeScreen(QSize size, std::string& why);
 
 // Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
 std::string RunTool(const std::string& command);
@@ -67,6 +78,9 @@ bool Above(const std::string& upper, const std::string& lower);
 QPoint ClientOrigin(const std::string& window);
 // What the window manager's frame adds round the window on each side (_NET_FRAME_EXTENTS).
 QMargins FrameExtents(const std::string& window);
+// The frame drawn round the window on each side: as the window manager says (_NET_FRAME_EXTENTS), else
+// as the windows it put the window in stand round it (twm's frame, with its border).
+QMargins DrawnFrame(const std::string& window);
 // Whether the window is mapped and viewable.
 bool Viewable(const std::string& window);
 // The window the window manager has made active (_NET_ACTIVE_WINDOW).
@@ -74,5 +88,7 @@ std::string ActiveWindow();
 // The screen's free area, the screen less the window manager's panels (_NET_WORKAREA); empty when it
 // says none.
 QRect WorkArea();
+// The area a window is kept on: the free area where the window manager says one, else the screen.
+QRect FreeArea();
 
 }  // namespace window_system
