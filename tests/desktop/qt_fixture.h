@@ -78,7 +78,7 @@ class SampleForm : public ui::Form {
 };
 
 // For a test that needs a screen of its own size: nothing where this process's screen (the offscreen
-// platform's, 800 x 600 unless configured) has that size, and the test goes on here; else the test is
+// platform's, 800 x 800 unless configured) has that size, and the test goes on here; else the test is
 // run by a process of the test program whose screen has it, and what that printed when it failed, or
 // empty, is given (empty at once inside a process run so for another size).
 std::optional<std::string> ElsewhereOnAScreenOf(QSize size);
