@@ -710,14 +710,25 @@ void FormWindow::SyncVisibility() {
 }
 
 // A window with nothing for the keys (the graph window) would take them from the window whose switch
-// showed it, where nothing could act on them; it is raised but not activated. Where the platform
-// activates a shown window all the same (at once, or the window manager a moment later), the
-// activation goes back. A click on the window later still raises and activates it.
+// showed it, where nothing could act on them; it is raised but not activated, and asks the window
+// manager for no input while it maps it (icewm gives an owned window the focus on its mapping whatever
+// it is told). Where the platform activates it all the same, the activation goes back. A moment later
+// it takes input again, so that a click raises and activates it (icewm raises no window that takes
+// none).
 void FormWindow::ShowWithoutTakingTheKeys() {
   keys_go_back_to_ = QApplication::activeWindow();
   if (keys_go_back_to_ == this) keys_go_back_to_ = nullptr;
   shown_at_ = std::chrono::steady_clock::now();
   setAttribute(Qt::WA_ShowWithoutActivating, true);
+  const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+  auto ask_for_input = [this](Qt::WindowFlags asked) {
+    overrideWindowFlags(asked);
+    if (QWindow* window = windowHandle()) window->setFlags(asked);
+  };
+  ask_for_input(flags | Qt::WindowDoesNotAcceptFocus);
+  QTimer::singleShot(kKeysGoBackWithin, this, [this, flags, ask_for_input] {
+    if (windowFlags() == (flags | Qt::WindowDoesNotAcceptFocus)) ask_for_input(flags);
+  });
   show();
   raise();
   if (keys_go_back_to_ != nullptr && QApplication::activeWindow() == this) {

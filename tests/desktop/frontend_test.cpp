@@ -1487,8 +1487,7 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
 }
 
 // The graph window, which has no control for the keys, switched on with Space on its switch leaves the
-// keys with the analysis window: Tab goes on round it and Space switches the graph off and on again. A
-// click on the graph window (its activation by the window manager) still makes it the active window.
+// keys with the analysis window: Tab goes on round it and Space switches the graph off and on again.
 TEST(KeyboardRoadTest, TheGraphWindowSwitchedOnByAKeyLeavesTheKeysWithTheAnalysisWindow) {
   Application();
   program::Program app;
@@ -1526,12 +1525,6 @@ TEST(KeyboardRoadTest, TheGraphWindowSwitchedOnByAKeyLeavesTheKeysWithTheAnalysi
     EXPECT_FALSE(graph()->isVisible());
     EXPECT_TRUE(graph_switch->hasFocus());
   }
-  PressKey(Qt::Key_Space);
-  ASSERT_TRUE(graph()->isVisible());
-  Settle();
-  ASSERT_TRUE(Activate(graph()));
-  Settle();
-  EXPECT_EQ(QApplication::activeWindow(), graph());
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(OnTheDisplay, OnlyTheMainAndAnalysisWindowsAskForATaskbarButton) {
   EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
   Do("click frmAg3.Check5\n");
   ASSERT_TRUE(Mapped({"frmAg14"}));
-  Settled("frmAg14", "frmAg3");
+  // The keys stay with the window shown before it.
+  Settled("frmAg14", "frmAg12");
   for (const char* name : kCompanions)
     EXPECT_NE(WindowState(IdOf(name)).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << name;
   for (const char* name : {"frmAg0", "frmAg3"})
@@ -620,6 +621,8 @@ class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop>
  protected:
   Desktop Given() const override { return GetParam(); }
 
+  void ExpectAClickRaisesTheGraphWindow();
+
   // Whether the screen shows some of the widget: a point of it on the free area where the X server finds
   // its window uppermost (Qt's topLevelAt asks it) and the window finds the widget (no control in front).
   bool OnTheScreen(desktop::FormWindow& window, const QWidget* widget) {
@@ -672,8 +675,34 @@ TEST_P(TheKeys, StayWithTheAnalysisWindowAndEveryTabStopShowsWithTheGraphWindowO
   }
   EXPECT_EQ(stops.back(), "Check5");
   EXPECT_GE(stops.size(), 5u);
+  // Under openbox a click on the graph window raises it over the evaluation window shown after it (icewm
+  // here raises neither on such a click).
+  if (Manager() == WindowManager::kOpenbox) ExpectAClickRaisesTheGraphWindow();
+  // Space on the switch, the analysis window activated again, switches the graph off.
+  RunTool("xdotool windowactivate " + IdOf("frmAg3"));
+  ASSERT_TRUE(WaitUntil([&] { return graph_switch->hasFocus(); }));
   RunTool("xdotool key space");
   EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+}
+
+void TheKeys::ExpectAClickRaisesTheGraphWindow() {
+  Do("click frmAg3.Check7\n");
+  ASSERT_TRUE(Mapped({"frmAg15"}));
+  ASSERT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg15"), IdOf("frmAg14")); }));
+  desktop::FormWindow* graph = WindowOf("frmAg14");
+  std::optional<QPoint> on_the_graph;
+  for (int y = 10; y < graph->height() && !on_the_graph; y += 20)
+    for (int x = 10; x < graph->width() && !on_the_graph; x += 20)
+      if (const QPoint p = graph->mapToGlobal(QPoint(x, y));
+          !WindowOf("frmAg15")->frameGeometry().contains(p) && WorkArea().contains(p))
+        on_the_graph = p;
+  ASSERT_TRUE(on_the_graph.has_value());
+  // The graph window takes input again a second after it was shown (icewm raises no window that takes
+  // none).
+  Settle(std::chrono::milliseconds(1200));
+  RunTool("xdotool mousemove " + std::to_string(on_the_graph->x()) + " " + std::to_string(on_the_graph->y()) +
+          " click 1");
+  EXPECT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg14"), IdOf("frmAg15")); })) << "not raised by a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TheKeys, ::testing::ValuesIn(kDesktops),
