@@ -119,8 +119,9 @@ class FormWindow : public QWidget, private Dispatcher {
   bool HasAControlForTheKeys() const;
   // A control that holds the focus but takes no input or is out of sight passes it on.
   void PassOnTheFocusOfAControlOutOfSight(const QWidget* had);
-  // A window shown without a control for the keys gives the activation back to the window that had it
-  // (where the platform activated it anyway), for a moment after it is shown.
+  // Shows and raises a window without a control for the keys without activating it: it asks for no
+  // input while it is mapped, and gives the activation back to the window that had it where the
+  // platform activated it anyway, for a moment after it is shown.
   void ShowWithoutTakingTheKeys();
   // A control that takes the focus from Tab now: it takes input and the user sees it.
   bool TabStop(const ControlView& view) const;
