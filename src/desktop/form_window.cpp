@@ -176,9 +176,9 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   return root;
 }
 
-// Each window's ancestor among the root's children (the frame a window manager put it in, or the window
-// itself), and the root's children bottom first: the order the screen stacks them in. The windows'
-// trees are asked for together, a level at a time.
+// Whether the screen stacks the first window above the second: the frames a window manager put them in,
+// among the root's children, bottom first. Unknown while either is not in a frame (not yet mapped by the
+// window manager, or none runs). The windows' trees are asked for together, a level at a time.
 std::optional<bool> StacksAbove(xcb_connection_t* connection, xcb_window_t window, xcb_window_t other) {
   xcb_window_t top[2] = {window, other};
   xcb_window_t root = XCB_WINDOW_NONE;
@@ -204,7 +204,7 @@ std::optional<bool> StacksAbove(xcb_connection_t* connection, xcb_window_t windo
       std::free(reply);
     }
   }
-  if (!(found[0] && found[1]) || top[0] == top[1]) return std::nullopt;
+  if (!(found[0] && found[1]) || top[0] == top[1] || top[0] == window || top[1] == other) return std::nullopt;
   xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
   if (reply == nullptr) return std::nullopt;
   const xcb_window_t* first = xcb_query_tree_children(reply);
@@ -810,14 +810,13 @@ QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
   return seen;
 }
 
-// A window transient for another stands in front of it, as window managers keep it; else the window
-// system's stacking order, where it tells it; else the window activated last.
+// The window system's stacking order, where it tells it (twm keeps no owned window in front of its
+// owner); else a window transient for another stands in front of it, as window managers keep it; else
+// the window activated last.
 bool FormWindow::StandsInFrontOf(const FormWindow& other) const {
   const QWindow* mine = windowHandle();
   const QWindow* theirs = other.windowHandle();
   if (mine == nullptr || theirs == nullptr) return false;
-  if (TransientFor(mine, theirs)) return true;
-  if (TransientFor(theirs, mine)) return false;
 #if QT_CONFIG(xcb)
   if (xcb_connection_t* connection = X11Connection()) {
     if (const std::optional<bool> above = StacksAbove(connection, static_cast<xcb_window_t>(internalWinId()),
@@ -825,6 +824,8 @@ bool FormWindow::StandsInFrontOf(const FormWindow& other) const {
       return *above;
   }
 #endif
+  if (TransientFor(mine, theirs)) return true;
+  if (TransientFor(theirs, mine)) return false;
   return activated_ > other.activated_;
 }
 
