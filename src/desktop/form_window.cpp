@@ -1,6 +1,7 @@
 #include "desktop/form_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -174,7 +175,74 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   std::free(reply);
   return root;
 }
+
+// Whether the screen stacks the first window above the second: the frames a window manager put them in,
+// among the root's children, bottom first. Unknown while either is not in a frame (not yet mapped by the
+// window manager, or none runs). The windows' trees are asked for together, a level at a time.
+std::optional<bool> StacksAbove(xcb_connection_t* connection, xcb_window_t window, xcb_window_t other) {
+  xcb_window_t top[2] = {window, other};
+  xcb_window_t root = XCB_WINDOW_NONE;
+  bool found[2] = {false, false};
+  for (int level = 0; level < 8 && !(found[0] && found[1]); ++level) {
+    xcb_query_tree_cookie_t asked[2];
+    for (int i = 0; i < 2; ++i)
+      if (!found[i]) asked[i] = xcb_query_tree(connection, top[i]);
+    for (int i = 0; i < 2; ++i) {
+      if (found[i]) continue;
+      xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, asked[i], nullptr);
+      if (reply == nullptr) {
+        for (int j = i + 1; j < 2; ++j)
+          if (!found[j]) std::free(xcb_query_tree_reply(connection, asked[j], nullptr));
+        return std::nullopt;
+      }
+      root = reply->root;
+      if (reply->parent == reply->root || reply->parent == XCB_WINDOW_NONE) {
+        found[i] = true;
+      } else {
+        top[i] = reply->parent;
+      }
+      std::free(reply);
+    }
+  }
+  if (!(found[0] && found[1]) || top[0] == top[1] || top[0] == window || top[1] == other) return std::nullopt;
+  xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+  if (reply == nullptr) return std::nullopt;
+  const xcb_window_t* first = xcb_query_tree_children(reply);
+  const xcb_window_t* end = first + xcb_query_tree_children_length(reply);
+  const auto at = [&](xcb_window_t w) { return std::find(first, end, w); };
+  const xcb_window_t* mine = at(top[0]);
+  const xcb_window_t* theirs = at(top[1]);
+  std::optional<bool> above;
+  if (mine != end && theirs != end) above = mine > theirs;
+  std::free(reply);
+  return above;
+}
 #endif
+
+// The parts of the screens where windows go: without the taskbars and docks the window manager keeps
+// there (_NET_WORKAREA on X11), as the program's placement takes them.
+QRegion FreeAreaOfTheScreens() {
+  QRegion free;
+  for (const QScreen* screen : QGuiApplication::screens()) free += screen->availableGeometry();
+  return free;
+}
+
+// Whether a window is transient for another, directly or through the windows it is transient for.
+bool TransientFor(const QWindow* window, const QWindow* owner) {
+  for (const QWindow* w = window->transientParent(); w != nullptr; w = w->transientParent())
+    if (w == owner) return true;
+  return false;
+}
+
+// Counts the windows' activations, for the order they were activated in.
+uint64_t NextActivation() {
+  static uint64_t count = 0;
+  return ++count;
+}
+
+// How long a window shown without a control for the keys gives the activation back, should the
+// platform or the window manager activate it after all.
+constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
 
 // The frame an X11 window manager draws round the window, as it says; for a window not yet shown, as it
 // answers when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it
@@ -491,10 +559,7 @@ void FormWindow::Sync() {
   // A control that disabled, hid or moved itself in its own click has lost the focus to whatever Qt
   // found enabled while the views were brought up one by one; it goes on once all of them are. So does
   // the focus of a control that went out of sight, under another or off the client area.
-  if (const ControlView* had = ViewHolding(had_focus);
-      had != nullptr && form_->Visible() && form_->Enabled() && (!had->TakesInput() || !Seen(*had))) {
-    PassFocusOn(had);
-  }
+  PassOnTheFocusOfAControlOutOfSight(had_focus);
   // The focus the program puts on a control the user cannot see (a text box below the window's edge
   // that takes the keys out of the way) stays with the window itself, where keys act on nothing.
   const ui::Control* active = form_->ActiveControl();
@@ -657,11 +722,60 @@ void FormWindow::SyncVisibility() {
   if (wanted && !isVisible()) {
     if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
     TakeThePlaceGivenWhileHidden();
-    show();
-    raise();
-    activateWindow();
+    if (HasAControlForTheKeys()) {
+      setAttribute(Qt::WA_ShowWithoutActivating, false);
+      show();
+      raise();
+      activateWindow();
+    } else {
+      ShowWithoutTakingTheKeys();
+    }
+    // The owner's focus may lie under this window now.
+    if (auto* owner = dynamic_cast<FormWindow*>(owner_window_.data()); owner != nullptr && owner != this)
+      owner->PassOnTheFocusOfAControlOutOfSight(owner->focusWidget());
   } else if (!wanted && isVisible()) {
     hide();
+  }
+}
+
+// A window with nothing for the keys (the graph window) would take them from the window whose switch
+// showed it, where nothing could act on them; it is raised but not activated, and asks the window
+// manager for no input while it maps it (icewm gives an owned window the focus on its mapping whatever
+// it is told). Where the platform activates it all the same, the activation goes back. A moment later
+// it takes input again, so that a click raises and activates it (icewm raises no window that takes
+// none).
+void FormWindow::ShowWithoutTakingTheKeys() {
+  keys_go_back_to_ = QApplication::activeWindow();
+  if (keys_go_back_to_ == this) keys_go_back_to_ = nullptr;
+  shown_at_ = std::chrono::steady_clock::now();
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  const Qt::WindowFlags flags = windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+  auto ask_for_input = [this](Qt::WindowFlags asked) {
+    overrideWindowFlags(asked);
+    if (QWindow* window = windowHandle()) window->setFlags(asked);
+  };
+  ask_for_input(flags | Qt::WindowDoesNotAcceptFocus);
+  QTimer::singleShot(kKeysGoBackWithin, this, [this, flags, ask_for_input] {
+    if (windowFlags() == (flags | Qt::WindowDoesNotAcceptFocus)) ask_for_input(flags);
+  });
+  show();
+  raise();
+  if (keys_go_back_to_ != nullptr && QApplication::activeWindow() == this) {
+    keys_go_back_to_->activateWindow();
+    keys_go_back_to_ = nullptr;
+  }
+}
+
+bool FormWindow::HasAControlForTheKeys() const {
+  return std::any_of(views_.begin(), views_.end(),
+                     [](const auto& view) { return (view->Widget()->focusPolicy() & Qt::TabFocus) != 0; });
+}
+
+void FormWindow::PassOnTheFocusOfAControlOutOfSight(const QWidget* had_focus) {
+  if (const ControlView* had = ViewHolding(had_focus); had != nullptr && form_ != nullptr &&
+                                                       form_->Visible() && form_->Enabled() &&
+                                                       (!had->TakesInput() || !Seen(*had))) {
+    PassFocusOn(had);
   }
 }
 
@@ -703,7 +817,45 @@ bool FormWindow::Seen(const ControlView& view) const {
     }
     if (seen.isEmpty() || (mark.whole && seen != whole)) return false;
   }
-  return true;
+  if (!on_screen_) return true;
+  const QPoint origin = surface_->mapToGlobal(QPoint(0, 0));
+  seen = SeenOnTheScreen(seen.translated(origin));
+  return !seen.isEmpty() && (!mark.whole || seen == whole.translated(origin));
+}
+
+// Only the program's windows that lie over the area are put in their stacking order, so that a control
+// clear of the others costs no question to the window system.
+QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
+  QRegion seen = area & FreeAreaOfTheScreens();
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    if (seen.isEmpty()) break;
+    const auto* other = dynamic_cast<const FormWindow*>(widget);
+    if (other == nullptr || other == this || !other->on_screen_ || !other->isVisible() ||
+        other->isMinimized())
+      continue;
+    const QRect frame = other->frameGeometry();
+    if (seen.intersects(frame) && other->StandsInFrontOf(*this)) seen -= frame;
+  }
+  return seen;
+}
+
+// The window system's stacking order, where it tells it (twm keeps no owned window in front of its
+// owner); else a window transient for another stands in front of it, as window managers keep it; else
+// the window activated last.
+bool FormWindow::StandsInFrontOf(const FormWindow& other) const {
+  const QWindow* mine = windowHandle();
+  const QWindow* theirs = other.windowHandle();
+  if (mine == nullptr || theirs == nullptr) return false;
+#if QT_CONFIG(xcb)
+  if (xcb_connection_t* connection = X11Connection()) {
+    if (const std::optional<bool> above = StacksAbove(connection, static_cast<xcb_window_t>(internalWinId()),
+                                                      static_cast<xcb_window_t>(other.internalWinId())))
+      return *above;
+  }
+#endif
+  if (TransientFor(mine, theirs)) return true;
+  if (TransientFor(theirs, mine)) return false;
+  return activated_ > other.activated_;
 }
 
 bool FormWindow::TabStop(const ControlView& view) const {
@@ -766,7 +918,16 @@ bool FormWindow::focusNextPrevChild(bool next) {
 
 bool FormWindow::event(QEvent* event) {
   // Sent before Qt hands the newly active window's focus on.
-  if (event->type() == QEvent::WindowActivate && form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
+  if (event->type() == QEvent::WindowActivate) {
+    activated_ = NextActivation();
+    if (keys_go_back_to_ != nullptr) {
+      const QPointer<QWidget> back = keys_go_back_to_;
+      keys_go_back_to_ = nullptr;
+      if (std::chrono::steady_clock::now() - shown_at_ < kKeysGoBackWithin && back->isVisible())
+        back->activateWindow();
+    }
+    if (form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
+  }
   const bool result = QWidget::event(event);
   if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr && isVisible() &&
       std::chrono::steady_clock::now() < screen_settles_at_) {

@@ -18,6 +18,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QRegion;
 class QTimer;
 
 namespace ui {
@@ -110,8 +111,22 @@ class FormWindow : public QWidget, private Dispatcher {
   std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
   // Whether the user sees where the control shows the focus (ControlView::FocusArea), some of it, or
   // all of it where the mark needs it all, on the client area, inside its frames and not under the
-  // controls in front of it: what the user cannot see is never handed the focus.
+  // controls in front of it; on screen, also on the screens' free area and not under the program's
+  // windows in front of this one: what the user cannot see is never handed the focus.
   bool Seen(const ControlView& view) const;
+  // Of an area of the screen (global pixels), what lies on the screens' free area and not under a
+  // window of the program that stands in front of this one, frame and all.
+  QRegion SeenOnTheScreen(const QRegion& area) const;
+  // Whether this window stands in front of another one of the program's.
+  bool StandsInFrontOf(const FormWindow& other) const;
+  // Whether any control of the window could take the keys.
+  bool HasAControlForTheKeys() const;
+  // A control that holds the focus but takes no input or is out of sight passes it on.
+  void PassOnTheFocusOfAControlOutOfSight(const QWidget* had);
+  // Shows and raises a window without a control for the keys without activating it: it asks for no
+  // input while it is mapped, and gives the activation back to the window that had it where the
+  // platform activated it anyway, for a moment after it is shown.
+  void ShowWithoutTakingTheKeys();
   // A control that takes the focus from Tab now: it takes input and the user sees it.
   bool TabStop(const ControlView& view) const;
   // A tab stop that the window may hand the focus to.
@@ -143,6 +158,12 @@ class FormWindow : public QWidget, private Dispatcher {
   Qt::WindowFlags designed_flags_;
   QPointer<QWidget> owner_window_;
   const ui::Control* focused_ = nullptr;
+  // When the window was last activated (a count over all windows): the later stands in front, where
+  // the platform does not tell the stacking order.
+  uint64_t activated_ = 0;
+  // The window that had the keys when this one, which has no control for them, was shown, and when.
+  QPointer<QWidget> keys_go_back_to_;
+  std::chrono::steady_clock::time_point shown_at_;
   // The window's change stamp at the last sync (Form::LastChange); nothing synced yet while !synced_.
   bool synced_ = false;
   uint64_t synced_stamp_ = 0;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -377,6 +379,7 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
   auto put_back = [&] {
     f.Check2.Move(5800, 520, 1800, 250);
     f.Picture1.Move(5700, 1550, 2400, 1200);
+    f.Picture1.SetVisible(true);
     frontend_->Sync();
   };
   // The controls that Tab (or Shift+Tab) reaches once round from "成績読込".
@@ -405,6 +408,12 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
        {&f.Command1, &f.Check1}},
       {"below the client area", [&] { f.Check2.Move(5800, 7300); }, {&f.Check2}},
       {"partly under another", [&] { f.Check2.Move(5000, 1600); }, {}},
+      {"under a hidden control",
+       [&] {
+         f.Picture1.Move(5700, 450, 2400, 340);
+         f.Picture1.SetVisible(false);
+       },
+       {}},
       {"partly below the client area", [&] { f.Check2.Move(5800, 6400); }, {}},
   };
   for (const auto& c : cases) {
@@ -507,6 +516,21 @@ TEST_F(FrontendTest, AnActivatedWindowHandsTheFocusToTheFirstControlTheUserSees)
   frontend_->Sync();
   ASSERT_TRUE(Activate(&Window()));
   EXPECT_EQ(FocusedControl(), &form_->Command2);
+}
+
+// A control that holds the focus as its window is activated, but that the user no longer sees (a picture
+// came over it while another window was active, its model unchanged, so that no sync passed the focus
+// on), hands the focus on to the next control seen.
+TEST_F(FrontendTest, AnActivatedWindowTakesTheFocusFromAControlTheUserNoLongerSees) {
+  QWidget elsewhere;
+  elsewhere.show();
+  ASSERT_TRUE(Activate(&Window()));
+  WidgetOf(form_->Check2)->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(FocusedControl(), &form_->Check2);
+  ASSERT_TRUE(Activate(&elsewhere));
+  WidgetOf(form_->Picture1)->setGeometry(WidgetOf(form_->Check2)->geometry().adjusted(-2, -2, 2, 2));
+  ASSERT_TRUE(Activate(&Window()));
+  EXPECT_EQ(FocusedControl(), &form_->Option1);
 }
 
 TEST_F(FrontendTest, TypingAndChoosingReachTheModelAndCodeChangesShow) {
@@ -1191,7 +1215,11 @@ TEST(KeyboardRoadTest, FromStartToThePrintedSheetByKeysAlone) {
 // focus: it looks different with the focus than without. Labels, frames, shapes, lines and pictures
 // take none. At first, and with the navigator's switches brought into view by the colouring.
 TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
-  Application();
+  // Where the whole window lies on the screen.
+  if (const auto elsewhere = ElsewhereOnAScreenOf(QSize(1024, 768))) {
+    EXPECT_EQ(*elsewhere, "");
+    return;
+  }
   program::Program app;
   Frontend frontend(app, false);
   app.Start();
@@ -1254,14 +1282,41 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
   }
 }
 
+// The frames of the program's shown windows that stand in front of the window, as Qt has them: those
+// transient for it, which window managers keep in front.
+std::vector<QRect> FramesInFrontOf(const FormWindow& window) {
+  std::vector<QRect> frames;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == &window || !other->isVisible() || other->windowHandle() == nullptr) continue;
+    for (const QWindow* w = other->windowHandle()->transientParent(); w != nullptr;
+         w = w->transientParent()) {
+      if (w == window.windowHandle()) {
+        frames.push_back(other->frameGeometry());
+        break;
+      }
+    }
+  }
+  return frames;
+}
+
 // Whether the user sees some of a control's widget: a point of the window's client area where a click
-// reaches the widget, no other control lying in front of it there.
-bool SeenOnTheWindow(const FormWindow& window, const QWidget* widget) {
+// reaches the widget, no other control lying in front of it there, on a screen's free area and under no
+// window of the program in front.
+bool SeenOnTheScreen(const FormWindow& window, const QWidget* widget) {
   const QWidget* surface = window.Surface();
   const QRect area = QRect(widget->mapTo(surface, QPoint(0, 0)), widget->size()) & surface->rect();
+  const std::vector<QRect> in_front = FramesInFrontOf(window);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  auto on_the_screen = [&](const QPoint& point) {
+    const QPoint global = surface->mapToGlobal(point);
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* s) { return s->availableGeometry().contains(global); }) &&
+           std::none_of(in_front.begin(), in_front.end(), [&](const QRect& f) { return f.contains(global); });
+  };
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
-      if (const QWidget* hit = surface->childAt(x, y); hit == widget || widget->isAncestorOf(hit))
+      if (const QWidget* hit = surface->childAt(x, y);
+          (hit == widget || widget->isAncestorOf(hit)) && on_the_screen(QPoint(x, y)))
         return true;
   return false;
 }
@@ -1279,13 +1334,14 @@ int ChangedOn(const FormWindow& window, const QWidget* widget, const QImage& a, 
 }
 
 // In every state the road passes (at first, a race confirmed, analysed and coloured, the going panel
-// shown, after ＮＥＸＴ) the user sees the control that has the focus and the mark that says so: where a
-// step pressed with Space left it, and at every stop of one whole round of Tab and of Shift+Tab. The
-// stops keep the window's tab order; the navigator's switches and the going panel are stops only while
-// they are in view, the race overview only while it is, and the grids under it not while it hides their
-// current cells, wholly or all but a sliver.
-TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
-  Application();
+// shown, the graph window switched on in front of the window, after ＮＥＸＴ) the user sees the control
+// that has the focus and the mark that says so: where a step pressed with Space left it, and at every
+// stop of one whole round of Tab and of Shift+Tab. The stops keep the window's tab order; the
+// navigator's switches and the going panel are stops only while they are in view, the race overview
+// only while it is, the grids under it not while it hides their current cells, wholly or all but a
+// sliver, and no control under the graph window or off the screen's free area (on a small screen the
+// window, taller and wider than the screen, keeps only its top left on it).
+void EveryTabStopOfTheAnalysisWindowIsSeenInEveryState(bool small_screen) {
   program::Program app;
   Frontend frontend(app, false);
   app.Start();
@@ -1315,7 +1371,7 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
       return;
     }
     const QWidget* w = window->WidgetOf(*c);
-    EXPECT_TRUE(SeenOnTheWindow(*window, w)) << when << ": " << c->Name() << " is not seen";
+    EXPECT_TRUE(SeenOnTheScreen(*window, w)) << when << ": " << c->Name() << " is not seen";
     EXPECT_GT(ChangedOn(*window, w, without, window->Render()), 0)
         << when << ": " << c->Name() << " shows no focus";
   };
@@ -1339,32 +1395,44 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
   };
   const struct {
     const char* what;
-    const char* lines;                  // driver lines run first
-    std::vector<const char*> presses;   // then buttons pressed with Space, each given the focus
-    std::vector<const char*> stops;     // among the stops
-    std::vector<const char*> no_stops;  // not
+    const char* lines;                            // driver lines run first
+    std::vector<const char*> presses;             // then buttons pressed with Space, each given the focus
+    std::vector<const char*> stops;               // among the stops
+    std::vector<const char*> no_stops;            // not
+    std::vector<const char*> off_a_small_screen;  // stops, but not on a small screen
   } states[] = {
       {"at first",
        "",
        {},
-       {"Command16", "MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid3"},
-       {"MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+       {"Command16", "MSFlexGrid1", "MSFlexGrid2"},
+       {"MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"},
+       {"MSFlexGrid3", "Option7"}},
       {"a race confirmed",
        "",
        {"Command16", "Command18"},
        {"Command19", "Combo1"},
-       {"MSFlexGrid3", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+       {"MSFlexGrid3", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"},
+       {"Option7"}},
       {"analysed and coloured",
        "select frmAg3.Combo1 1\n",
        {"Command20", "Command5", "Command9", "Command10", "Command11"},
-       {"MSFlexGrid1", "MSFlexGrid2", "Check4", "Check5", "Check6", "Check7", "Text1"},
-       {"MSFlexGrid3", "MSFlexGrid4"}},
-      {"the going panel shown", "", {"Check6"}, {"MSFlexGrid4", "Check6"}, {"MSFlexGrid3"}},
+       {"MSFlexGrid1", "Check4", "Check5", "Check6", "Check7", "Text1"},
+       {"MSFlexGrid3", "MSFlexGrid4"},
+       {"MSFlexGrid2"}},
+      {"the going panel shown", "", {"Check6"}, {"MSFlexGrid4", "Check6"}, {"MSFlexGrid3"}, {"MSFlexGrid2"}},
+      // The runner grid's current cell, the tick box that arms "色解除" and the colour dots lie under it.
+      {"the graph window on in front",
+       "",
+       {"Check5"},
+       {"Check5", "Check4", "MSFlexGrid4"},
+       {"MSFlexGrid2", "Check1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"},
+       {}},
       {"after ＮＥＸＴ",
        "",
        {"Option1", "Command12"},
        {"Command16", "MSFlexGrid3"},
-       {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"}},
+       {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"},
+       {"Option7"}},
   };
   for (const auto& state : states) {
     SCOPED_TRACE(state.what);
@@ -1374,6 +1442,8 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
       window->WidgetOf(*analysis.FindControl(name))->setFocus(Qt::TabFocusReason);
       const QImage without = unfocused();
       PressKey(Qt::Key_Space);
+      // A window the key showed takes nothing from this one.
+      Settle();
       shows_the_focus(without, name);
     }
     ASSERT_EQ(QApplication::activeWindow(), window);
@@ -1394,6 +1464,66 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
       EXPECT_NE(std::find(forward.begin(), forward.end(), analysis.FindControl(name)), forward.end()) << name;
     for (const char* name : state.no_stops)
       EXPECT_EQ(std::find(forward.begin(), forward.end(), analysis.FindControl(name)), forward.end()) << name;
+    for (const char* name : state.off_a_small_screen)
+      EXPECT_EQ(std::find(forward.begin(), forward.end(), analysis.FindControl(name)) != forward.end(),
+                !small_screen)
+          << name;
+    if (std::string_view(state.what) == "the graph window on in front") {
+      const FormWindow* graph = frontend.WindowOf(*app.FindLoaded("frmAg14"));
+      EXPECT_TRUE(graph != nullptr && graph->isVisible());
+    }
+  }
+}
+
+TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowIsSeenInEveryState) {
+  for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    SCOPED_TRACE(screen.width() < 1024 ? "800 x 600" : "1024 x 768");
+    if (const auto elsewhere = ElsewhereOnAScreenOf(screen)) {
+      EXPECT_EQ(*elsewhere, "");
+      continue;
+    }
+    EveryTabStopOfTheAnalysisWindowIsSeenInEveryState(screen.width() < 1024);
+  }
+}
+
+// The graph window, which has no control for the keys, switched on with Space on its switch leaves the
+// keys with the analysis window: Tab goes on round it and Space switches the graph off and on again.
+TEST(KeyboardRoadTest, TheGraphWindowSwitchedOnByAKeyLeavesTheKeysWithTheAnalysisWindow) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
+  ASSERT_EQ(testsupport::RunLines(app,
+                                  "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\n"
+                                  "click frmAg3.Command20\nclick frmAg3.Command5\nclick frmAg3.Command9\n"),
+            "");
+  frontend.Sync();
+  ui::Form& analysis = *app.FindLoaded("frmAg3");
+  FormWindow* window = frontend.WindowOf(analysis);
+  ASSERT_TRUE(Activate(window));
+  QWidget* graph_switch = window->WidgetOf(*analysis.FindControl("Check5"));
+  graph_switch->setFocus(Qt::TabFocusReason);
+  auto graph = [&]() -> FormWindow* {
+    const ui::Form* form = app.FindLoaded("frmAg14");
+    return form != nullptr ? frontend.WindowOf(*form) : nullptr;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "shown at first" : "shown again");
+    PressKey(Qt::Key_Space);
+    ASSERT_NE(graph(), nullptr);
+    ASSERT_TRUE(graph()->isVisible());
+    Settle();
+    ASSERT_TRUE(RunEventsUntil([&] { return QApplication::activeWindow() == window; }));
+    EXPECT_TRUE(graph_switch->hasFocus());
+    PressKey(Qt::Key_Tab);
+    EXPECT_NE(ControlOf(*window, QApplication::focusWidget()), nullptr);
+    EXPECT_FALSE(graph_switch->hasFocus());
+    PressKey(Qt::Key_Backtab);
+    ASSERT_TRUE(graph_switch->hasFocus());
+    PressKey(Qt::Key_Space);
+    EXPECT_FALSE(graph()->isVisible());
+    EXPECT_TRUE(graph_switch->hasFocus());
   }
 }
 

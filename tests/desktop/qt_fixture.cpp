@@ -6,15 +6,19 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "desktop/message_boxes.h"
 #include "desktop/painting.h"
 #include "program/program.h"
+#include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
 
@@ -176,6 +180,34 @@ void SampleForm::Form_Load() {
   g.SetCol(2);
   g.SetCellBackColor(0x0000FFFF);
   g.SetCellForeColor(0x000000FF);
+}
+
+std::optional<std::string> ElsewhereOnAScreenOf(QSize size) {
+  Application();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr && screen->size() == size) return std::nullopt;
+  const char* kScreenOfItsOwn = "TARVELO_TEST_SCREEN";
+  if (std::getenv(kScreenOfItsOwn) != nullptr) return std::string();
+  const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+  testsupport::ScopedTempDir folder;
+  const std::filesystem::path config = folder.Path() / "screen.json";
+  std::ofstream(config) << R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": )" << size.width()
+                        << R"(, "height": )" << size.height()
+                        << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("offscreen:configfile=") + QString::fromStdString(config.string()));
+  environment.insert(QString::fromLatin1(kScreenOfItsOwn), name);
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+  const bool ended = child.waitForFinished(600000);
+  const std::string output = child.readAll().toStdString();
+  if (ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return std::string();
+  return "on a screen of " + name.toStdString() + ":\n" + output;
 }
 
 bool RunEventsUntil(const std::function<bool()>& done) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -75,6 +76,12 @@ class SampleForm : public ui::Form {
   int command_clicks = 0;  // Command2's
   int folder_clicks = 0;
 };
+
+// For a test that needs a screen of its own size: nothing where this process's screen (the offscreen
+// platform's, 800 x 800 unless configured) has that size, and the test goes on here; else the test is
+// run by a process of the test program whose screen has it, and what that printed when it failed, or
+// empty, is given (empty at once inside a process run so for another size).
+std::optional<std::string> ElsewhereOnAScreenOf(QSize size);
 
 // Runs Qt's events until done() holds or two seconds pass; whether it holds.
 bool RunEventsUntil(const std::function<bool()>& done);

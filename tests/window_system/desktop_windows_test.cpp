@@ -111,11 +111,12 @@ class OnTheDisplay : public ::testing::Test {
   }
 
   // Waits until the window shown last is the active one: each window asks for the focus when it is
-  // mapped, and an action taken before the last has done so would be undone by it. twm, which names no
-  // active window, is given the time alone.
-  void Settled(const char* shown_last) {
+  // mapped, and an action taken before the last has done so would be undone by it. A window with no
+  // control for the keys (the graph window) leaves them with the one that had them (active). twm, which
+  // names no active window, is given the time alone.
+  void Settled(const char* shown_last, const char* active = nullptr) {
     if (Manager() != WindowManager::kTwm) {
-      EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == IdOf(shown_last); }));
+      EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == IdOf(active != nullptr ? active : shown_last); }));
     }
     Settle(kSettling);
   }
@@ -193,7 +194,8 @@ TEST_F(OnTheDisplay, OnlyTheMainAndAnalysisWindowsAskForATaskbarButton) {
   EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
   Do("click frmAg3.Check5\n");
   ASSERT_TRUE(Mapped({"frmAg14"}));
-  Settled("frmAg14");
+  // The keys stay with the window shown before it.
+  Settled("frmAg14", "frmAg12");
   for (const char* name : kCompanions)
     EXPECT_NE(WindowState(IdOf(name)).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << name;
   for (const char* name : {"frmAg0", "frmAg3"})
@@ -608,7 +610,7 @@ TEST_P(TheGraphWindow, StandsInItsPlaceWhetherShownAtOnceOrHiddenFirst) {
   }
   Do("click frmAg3.Check5\n");
   ASSERT_TRUE(Mapped({"frmAg14"}));
-  Settled("frmAg14");
+  Settled("frmAg14", "frmAg3");
   ExpectOnTheScreen("frmAg14");
   const QPoint shown = ClientOrigin(IdOf("frmAg14"));
 
@@ -617,7 +619,7 @@ TEST_P(TheGraphWindow, StandsInItsPlaceWhetherShownAtOnceOrHiddenFirst) {
   Settle(kSettling);
   Do("click frmAg3.Check5\n");
   ASSERT_TRUE(Mapped({"frmAg14"}));
-  Settled("frmAg14");
+  Settled("frmAg14", "frmAg3");
   EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), shown) << "switched off and on";
 }
 
@@ -641,13 +643,13 @@ class OnALargeScreen : public OnTheDisplay, public ::testing::WithParamInterface
     Do(kAnalysedRace);
     Do("click frmAg3.Check5\n");
     ASSERT_TRUE(Mapped({"frmAg3", "frmAg14"}));
-    Settled("frmAg14");
+    Settled("frmAg14", "frmAg3");
   }
   void SwitchTheGraph(bool on) {
     Do("click frmAg3.Check5\n");
     if (on) {
       ASSERT_TRUE(Mapped({"frmAg14"}));
-      Settled("frmAg14");
+      Settled("frmAg14", "frmAg3");
     } else {
       ASSERT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
       Settle(kSettling);
@@ -806,7 +808,7 @@ TEST_P(TheScreenShrinks, EveryWindowIsBroughtOntoItAndADraggedOneThatFitsStays) 
   Settle(kSettling);
   Do("click frmAg3.Check5\n");
   ASSERT_TRUE(Mapped({"frmAg14"}));
-  Settled("frmAg14");
+  Settled("frmAg14", "frmAg12");
   EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), graph) << "switched off and on";
 }
 
@@ -819,6 +821,97 @@ INSTANTIATE_TEST_SUITE_P(Changes, TheScreenShrinks,
                                   (std::get<1>(info.param) == GraphDuring::kShown ? "_GraphShown"
                                                                                   : "_GraphSwitchedOff");
                          });
+
+class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  Desktop Given() const override { return GetParam(); }
+
+  void ExpectAClickRaisesTheGraphWindow();
+
+  // Whether the screen shows some of the widget: a point of it on the free area where the X server finds
+  // its window uppermost (Qt's topLevelAt asks it) and the window finds the widget (no control in front).
+  bool OnTheScreen(desktop::FormWindow& window, const QWidget* widget) {
+    const QRect area = WorkArea();
+    const QWidget* surface = window.Surface();
+    constexpr int kStep = 5;
+    for (int y = 0; y < widget->height(); y += kStep) {
+      for (int x = 0; x < widget->width(); x += kStep) {
+        const QPoint global = widget->mapToGlobal(QPoint(x, y));
+        if (!area.contains(global) || QApplication::topLevelAt(global) != &window) continue;
+        const QWidget* hit = surface->childAt(surface->mapFromGlobal(global));
+        if (hit == widget || widget->isAncestorOf(hit)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+// The graph window switched on with Space on its switch leaves the keys with the analysis window (it has
+// no control for them), and one round of Tab there stops only where the screen shows the control: not
+// under the graph window nor off the screen's free area. Space on the switch then switches it off.
+TEST_P(TheKeys, StayWithTheAnalysisWindowAndEveryTabStopShowsWithTheGraphWindowOn) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  ASSERT_TRUE(Mapped({"frmAg3"}));
+  Settled("frmAg3");
+  desktop::FormWindow* window = WindowOf("frmAg3");
+  analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
+  QWidget* graph_switch = window->WidgetOf(w.Check5);
+  graph_switch->setFocus(Qt::TabFocusReason);
+  RunTool("xdotool key space");
+  ASSERT_TRUE(Mapped({"frmAg14"}));
+  Settle(kSettling);
+  EXPECT_EQ(ActiveWindow(), IdOf("frmAg3"));
+  ASSERT_TRUE(graph_switch->hasFocus());
+  std::vector<std::string> stops;
+  for (int i = 0; i < 80; ++i) {
+    const QWidget* before = QApplication::focusWidget();
+    RunTool("xdotool key Tab");
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() != before; })) << "Tab did nothing";
+    const QWidget* now = QApplication::focusWidget();
+    const ui::Control* stop = nullptr;
+    for (const QWidget* v = now; v != nullptr && stop == nullptr; v = v->parentWidget())
+      for (const ui::Control* c : w.Controls())
+        if (window->WidgetOf(*c) == v) stop = c;
+    ASSERT_NE(stop, nullptr);
+    stops.push_back(stop->Name());
+    EXPECT_TRUE(OnTheScreen(*window, window->WidgetOf(*stop))) << stop->Name() << " does not show";
+    if (now == graph_switch) break;
+  }
+  EXPECT_EQ(stops.back(), "Check5");
+  EXPECT_GE(stops.size(), 5u);
+  // Under openbox a click on the graph window raises it over the evaluation window shown after it (icewm
+  // here raises neither on such a click).
+  if (Manager() == WindowManager::kOpenbox) ExpectAClickRaisesTheGraphWindow();
+  // Space on the switch, the analysis window activated again, switches the graph off.
+  RunTool("xdotool windowactivate " + IdOf("frmAg3"));
+  ASSERT_TRUE(WaitUntil([&] { return graph_switch->hasFocus(); }));
+  RunTool("xdotool key space");
+  EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
+}
+
+void TheKeys::ExpectAClickRaisesTheGraphWindow() {
+  Do("click frmAg3.Check7\n");
+  ASSERT_TRUE(Mapped({"frmAg15"}));
+  ASSERT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg15"), IdOf("frmAg14")); }));
+  desktop::FormWindow* graph = WindowOf("frmAg14");
+  std::optional<QPoint> on_the_graph;
+  for (int y = 10; y < graph->height() && !on_the_graph; y += 20)
+    for (int x = 10; x < graph->width() && !on_the_graph; x += 20)
+      if (const QPoint p = graph->mapToGlobal(QPoint(x, y));
+          !WindowOf("frmAg15")->frameGeometry().contains(p) && WorkArea().contains(p))
+        on_the_graph = p;
+  ASSERT_TRUE(on_the_graph.has_value());
+  // The graph window takes input again a second after it was shown (icewm raises no window that takes
+  // none).
+  Settle(std::chrono::milliseconds(1200));
+  RunTool("xdotool mousemove " + std::to_string(on_the_graph->x()) + " " + std::to_string(on_the_graph->y()) +
+          " click 1");
+  EXPECT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg14"), IdOf("frmAg15")); })) << "not raised by a click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TheKeys, ::testing::ValuesIn(kDesktops),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace window_system
