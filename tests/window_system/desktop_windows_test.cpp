@@ -831,13 +831,20 @@ class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop>
   // Whether the screen shows some of the widget: a point of it on the free area where the X server finds
   // its window uppermost (Qt's topLevelAt asks it) and the window finds the widget (no control in front).
   bool OnTheScreen(desktop::FormWindow& window, const QWidget* widget) {
-    const QRect area = WorkArea();
+    const QRect on_the_area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) & FreeArea();
     const QWidget* surface = window.Surface();
-    constexpr int kStep = 5;
-    for (int y = 0; y < widget->height(); y += kStep) {
-      for (int x = 0; x < widget->width(); x += kStep) {
-        const QPoint global = widget->mapToGlobal(QPoint(x, y));
-        if (!area.contains(global) || QApplication::topLevelAt(global) != &window) continue;
+    // Every fifth pixel, and the area's last row and column, where a sliver beside a window in front shows.
+    const auto every_fifth = [](int first, int last) {
+      std::vector<int> at;
+      for (int i = first; i < last; i += 5) at.push_back(i);
+      at.push_back(last);
+      return at;
+    };
+    if (on_the_area.isEmpty()) return false;
+    for (const int y : every_fifth(on_the_area.top(), on_the_area.bottom())) {
+      for (const int x : every_fifth(on_the_area.left(), on_the_area.right())) {
+        const QPoint global(x, y);
+        if (QApplication::topLevelAt(global) != &window) continue;
         const QWidget* hit = surface->childAt(surface->mapFromGlobal(global));
         if (hit == widget || widget->isAncestorOf(hit)) return true;
       }
@@ -858,10 +865,22 @@ TEST_P(TheKeys, StayWithTheAnalysisWindowAndEveryTabStopShowsWithTheGraphWindowO
   analysis::frmAg3& w = *app_.FindLoaded<analysis::frmAg3>();
   QWidget* graph_switch = window->WidgetOf(w.Check5);
   graph_switch->setFocus(Qt::TabFocusReason);
+  // twm gives the keys to the window under the pointer: the user's pointer rests on the analysis window,
+  // clear of where the graph window comes.
+  if (Manager() == WindowManager::kTwm) {
+    const QPoint rest = window->mapToGlobal(QPoint(5, 5));
+    RunTool("xdotool mousemove " + std::to_string(rest.x()) + " " + std::to_string(rest.y()));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+  }
   RunTool("xdotool key space");
   ASSERT_TRUE(Mapped({"frmAg14"}));
   Settle(kSettling);
-  EXPECT_EQ(ActiveWindow(), IdOf("frmAg3"));
+  // twm names no active window: Qt's own view is taken there.
+  if (Manager() == WindowManager::kTwm) {
+    EXPECT_EQ(QApplication::activeWindow(), window);
+  } else {
+    EXPECT_EQ(ActiveWindow(), IdOf("frmAg3"));
+  }
   ASSERT_TRUE(graph_switch->hasFocus());
   std::vector<std::string> stops;
   for (int i = 0; i < 80; ++i) {
@@ -884,7 +903,11 @@ TEST_P(TheKeys, StayWithTheAnalysisWindowAndEveryTabStopShowsWithTheGraphWindowO
   // here raises neither on such a click).
   if (Manager() == WindowManager::kOpenbox) ExpectAClickRaisesTheGraphWindow();
   // Space on the switch, the analysis window activated again, switches the graph off.
-  RunTool("xdotool windowactivate " + IdOf("frmAg3"));
+  if (Manager() == WindowManager::kTwm) {
+    window->activateWindow();
+  } else {
+    RunTool("xdotool windowactivate " + IdOf("frmAg3"));
+  }
   ASSERT_TRUE(WaitUntil([&] { return graph_switch->hasFocus(); }));
   RunTool("xdotool key space");
   EXPECT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
@@ -899,7 +922,7 @@ void TheKeys::ExpectAClickRaisesTheGraphWindow() {
   for (int y = 10; y < graph->height() && !on_the_graph; y += 20)
     for (int x = 10; x < graph->width() && !on_the_graph; x += 20)
       if (const QPoint p = graph->mapToGlobal(QPoint(x, y));
-          !WindowOf("frmAg15")->frameGeometry().contains(p) && WorkArea().contains(p))
+          !WindowOf("frmAg15")->frameGeometry().contains(p) && FreeArea().contains(p))
         on_the_graph = p;
   ASSERT_TRUE(on_the_graph.has_value());
   // The graph window takes input again a second after it was shown (icewm raises no window that takes
@@ -910,7 +933,14 @@ void TheKeys::ExpectAClickRaisesTheGraphWindow() {
   EXPECT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg14"), IdOf("frmAg15")); })) << "not raised by a click";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, TheKeys, ::testing::ValuesIn(kDesktops),
+// The keys need no place held to the pixel: twm on the smallest screen too.
+std::vector<Desktop> EveryDesktopForTheKeys() {
+  std::vector<Desktop> every = EveryDesktop();
+  every.push_back({{800, 600}, WindowManager::kTwm});
+  return every;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TheKeys, ::testing::ValuesIn(EveryDesktopForTheKeys()),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
