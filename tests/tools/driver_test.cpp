@@ -21,6 +21,7 @@
 #include "intake/race_card_tables.h"
 #include "program/program.h"
 #include "tests/support/process_signals.h"
+#include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_windows.h"
 #include "tools/driver/script_driver.h"
@@ -815,18 +816,6 @@ TEST(TarveloScript, HelpListsEveryCommandWithExamplesTheDriverTakes) {
   EXPECT_NE(usage.find("--help"), std::string::npos) << usage;
 }
 
-// The exit status of a shell script run in `folder` with the driver named in it as $DRIVER, the run's
-// temporary folder `tmp` and Qt's offscreen platform; the script writes the status it wants told to
-// status.txt when it has one (as ${PIPESTATUS[0]}).
-int ShellStatus(const std::filesystem::path& folder, const std::string& lines) {
-  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "' || exit 99\nexport TMPDIR='"
-                                   << (folder / "tmp").string() << "' QT_QPA_PLATFORM=offscreen DRIVER='"
-                                   << TARVELO_BINARY_DIR << "/tarvelo-script'\n"
-                                   << lines << "\nexit \"$(cat status.txt)\"\n";
-  const int status = std::system(("bash '" + (folder / "run.sh").string() + "'").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A standard output that cannot be written ends the run at the line whose facts were lost, with status
 // 1 and one line on standard error that says why: /dev/full, a file under a size limit (its signal at
 // its default action, as a shell gives it, or ignored). A closed pipe (`| head -1`) ends the run by
@@ -870,7 +859,7 @@ TEST(TarveloScript, AnOutputItCannotWriteEndsTheRunAndSaysWhyUnlessAPipeClosed) 
     testsupport::ScopedTempDir temp;
     fs::create_directory(temp.Path() / "tmp");
     std::ofstream(temp.Path() / "lines.script") << c.script;
-    EXPECT_EQ(ShellStatus(temp.Path(), c.shell), c.status);
+    EXPECT_EQ(testsupport::ShellStatus(temp.Path(), c.shell), c.status);
     EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
     EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
     // What was written before the failure is the facts' beginning.

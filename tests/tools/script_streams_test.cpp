@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
 
 namespace driver {
@@ -476,17 +477,6 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   }
 }
 
-// The exit status of a shell script run in `folder`, with the driver as $DRIVER, TMPDIR folder/tmp and
-// Qt's offscreen platform; the script writes the status it wants told to status.txt.
-int ShellStatus(const fs::path& folder, const std::string& lines) {
-  std::ofstream(folder / "run.sh") << "cd '" << folder.string() << "' || exit 99\nexport TMPDIR='"
-                                   << (folder / "tmp").string() << "' QT_QPA_PLATFORM=offscreen DRIVER='"
-                                   << TARVELO_BINARY_DIR << "/tarvelo-script'\n"
-                                   << lines << "\nexit \"$(cat status.txt)\"\n";
-  const int status = std::system(("bash '" + (folder / "run.sh").string() + "'").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // --help and a run end alike where their output cannot be written: /dev/full with status 1 and the
 // line that says why; a closed pipe, on standard output or standard error, by SIGPIPE without a word,
 // or with status 1 and no word where SIGPIPE is ignored. A run whose standard error is a closed pipe
@@ -522,7 +512,7 @@ TEST(TarveloScript, HelpAndARunEndAlikeWhereTheirOutputCannotBeWritten) {
     testsupport::ScopedTempDir temp;
     fs::create_directory(temp.Path() / "tmp");
     std::ofstream(temp.Path() / "lines.script") << "dump forms\ndump frmAg0\n";
-    EXPECT_EQ(ShellStatus(temp.Path(), c.shell), c.status);
+    EXPECT_EQ(testsupport::ShellStatus(temp.Path(), c.shell), c.status);
     EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
     EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
     // Standard error closed: the first line's facts, and no line after it.

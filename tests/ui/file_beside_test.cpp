@@ -26,10 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::FileBytes;
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::WriteBytes;
 
 // Every name in a folder with what it is: a link's target, a folder, a FIFO, or a file's bytes and
 // inode.

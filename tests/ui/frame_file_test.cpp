@@ -30,10 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testsupport::FileBytes;
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::WriteBytes;
 
 class FrameFileTest : public ::testing::Test {
  protected:
