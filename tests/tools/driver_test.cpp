@@ -20,6 +20,7 @@
 
 #include "intake/race_card_tables.h"
 #include "program/program.h"
+#include "tests/support/child_environment.h"
 #include "tests/support/process_signals.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
@@ -28,6 +29,9 @@
 
 namespace driver {
 namespace {
+
+using testsupport::EnvironmentWith;
+using testsupport::Pointers;
 
 using testwin::frmTestMain;
 
@@ -663,25 +667,6 @@ TEST(TarveloScript, SaysWhyItCannotKeepTheFramesAndEndsWithStatusOne) {
   EXPECT_TRUE(fs::is_empty(folder_at_name / "GRAPTH1.bmp"));
   EXPECT_TRUE(fs::is_fifo(fifo_at_name / "GRAPTH1.bmp"));
   ::sigaction(SIGXFSZ, &was, nullptr);
-}
-
-// The environment with TMPDIR and Qt's platform set, for a program started by the test itself.
-std::vector<std::string> EnvironmentWith(const std::string& tmpdir) {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string_view v = *variable;
-    if (!v.starts_with("TMPDIR=") && !v.starts_with("QT_QPA_PLATFORM=")) variables.emplace_back(v);
-  }
-  variables.push_back("TMPDIR=" + tmpdir);
-  variables.push_back("QT_QPA_PLATFORM=offscreen");
-  return variables;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 // Whether a file appears within half a minute.

@@ -28,11 +28,15 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/child_environment.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
 
 namespace driver {
 namespace {
+
+using testsupport::EnvironmentWith;
+using testsupport::Pointers;
 
 namespace fs = std::filesystem;
 
@@ -66,25 +70,6 @@ struct Pipe {
   }
   std::unique_ptr<Descriptor> read_end, write_end;
 };
-
-// The environment with TMPDIR and Qt's platform set.
-std::vector<std::string> EnvironmentWith(const fs::path& tmp) {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string_view v = *variable;
-    if (!v.starts_with("TMPDIR=") && !v.starts_with("QT_QPA_PLATFORM=")) variables.emplace_back(v);
-  }
-  variables.push_back("TMPDIR=" + tmp.string());
-  variables.push_back("QT_QPA_PLATFORM=offscreen");
-  return variables;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& s : strings) pointers.push_back(s.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
 
 // Starts a program with its standard input, output and error on the descriptors given (or kDevNull,
 // kClosed), in the folder `cwd` when one is given, TMPDIR `tmp` and Qt's offscreen platform, every
