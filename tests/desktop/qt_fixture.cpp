@@ -186,7 +186,7 @@ std::optional<std::string> ElsewhereOnAScreenOf(QSize size) {
   Application();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen != nullptr && screen->size() == size) return std::nullopt;
-  const char* kScreenOfItsOwn = "TARVELO_TEST_SCREEN";
+  constexpr const char* kScreenOfItsOwn = "TARVELO_TEST_SCREEN";
   if (std::getenv(kScreenOfItsOwn) != nullptr) return std::string();
   const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
   testsupport::ScopedTempDir folder;
