@@ -1,8 +1,10 @@
 #pragma once
 // What a test hands a program it starts itself (posix_spawn, execve).
 
+#include <spawn.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,5 +31,27 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
   pointers.push_back(nullptr);
   return pointers;
 }
+
+// Spawn attributes that start a program with every signal at its default action and let through,
+// whatever the test itself was started with.
+class EverySignalAtItsDefault {
+ public:
+  EverySignalAtItsDefault() {
+    posix_spawnattr_init(&attributes_);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes_, &all);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  }
+  ~EverySignalAtItsDefault() { posix_spawnattr_destroy(&attributes_); }
+  EverySignalAtItsDefault(const EverySignalAtItsDefault&) = delete;
+  EverySignalAtItsDefault& operator=(const EverySignalAtItsDefault&) = delete;
+  const posix_spawnattr_t* Get() const { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
 
 }  // namespace testsupport

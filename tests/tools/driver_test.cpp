@@ -898,23 +898,14 @@ TEST(TarveloScript, NoEndingLeavesTheRunsOwnFolderBehind) {
     posix_spawn_file_actions_addclose(&actions, script[1]);
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    // Every signal at its default action and let through, whatever this program was started with.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    const testsupport::EverySignalAtItsDefault attributes;
     std::vector<std::string> args = {TARVELO_BINARY_DIR "/tarvelo-script", "-"};
     std::vector<std::string> environment = EnvironmentWith(tmp.string());
     pid_t pid = 0;
-    ASSERT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, &attributes, Pointers(args).data(),
+    ASSERT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
                             Pointers(environment).data()),
               0);
     posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
     ::close(script[0]);
     ::close(output[1]);
     const std::string lines = FrameSavingScript();

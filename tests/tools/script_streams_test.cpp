@@ -88,21 +88,13 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
       posix_spawn_file_actions_adddup2(&actions, streams[stream], stream);
     }
   }
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t all, none;
-  sigfillset(&all);
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  const testsupport::EverySignalAtItsDefault attributes;
   std::vector<std::string> environment = EnvironmentWith(tmp);
   pid_t pid = -1;
-  EXPECT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, &attributes, Pointers(args).data(),
+  EXPECT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
                           Pointers(environment).data()),
             0);
   posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
   return pid;
 }
 

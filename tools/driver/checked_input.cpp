@@ -1,25 +1,17 @@
 #include "tools/driver/checked_input.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "tools/driver/descriptor_wait.h"
 
 namespace driver {
 
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-
-// Waits until the descriptor can be read; false, with errno set, when it cannot be waited for.
-bool WaitReadable(int descriptor) {
-  pollfd wanted{descriptor, POLLIN, 0};
-  while (::poll(&wanted, 1, -1) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -37,7 +29,7 @@ CheckedInput::int_type CheckedInput::underflow() {
     }
     if (got == 0) return traits_type::eof();  // the script's end, a writer gone included
     if (errno == EINTR) continue;
-    if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitReadable(descriptor_)) continue;
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilReady(descriptor_, POLLIN)) continue;
     error_ = errno;
   }
   // Thrown, not the end: the stream reading takes it as a failure (bad), and the line it cut short is

@@ -1,26 +1,18 @@
 #include "tools/driver/checked_output.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "tools/driver/descriptor_wait.h"
+
 namespace driver {
 
 namespace {
 
 constexpr size_t kBufferSize = 64 * 1024;
-
-// Waits until the descriptor can be written; false, with errno set, when it cannot be waited for.
-bool WaitWritable(int descriptor) {
-  pollfd wanted{descriptor, POLLOUT, 0};
-  while (::poll(&wanted, 1, -1) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -46,7 +38,8 @@ bool CheckedOutput::Drain() {
     const ssize_t written = ::write(descriptor_, from, left);
     if (written < 0 && errno == EINTR) continue;
     // A full pipe in non-blocking mode, as a parent may share it: no failure, the reader is slow.
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable(descriptor_)) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilReady(descriptor_, POLLOUT))
+      continue;
     if (written <= 0) {
       error_ = written < 0 ? errno : EIO;
       Hold(0);
