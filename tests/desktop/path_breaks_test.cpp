@@ -37,6 +37,21 @@ QString DeepFolder() {
   return folder;
 }
 
+// A box as the program makes it, shown, and the label it shows its text in.
+struct ShownBox {
+  std::unique_ptr<QMessageBox> box;
+  const QLabel* label = nullptr;
+};
+
+ShownBox ShowBox(const QString& text) {
+  std::map<QAbstractButton*, int> answers;
+  ShownBox shown{MakeMessageBox(FromQString(text), ui::kOkOnly | ui::kInformation, u"", answers)};
+  shown.box->show();
+  QApplication::processEvents();
+  shown.label = shown.box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  return shown;
+}
+
 // Every folder that makes a box of the default width break the file's name after one of its hyphens,
 // or between two Japanese characters of a folder's name, and a path that no line of the screen holds.
 TEST(PathBreaks, ABoxKeepsTheFileNameOnOneLineAndBreaksThePathOnlyAfterASlash) {
@@ -52,12 +67,7 @@ TEST(PathBreaks, ABoxKeepsTheFileNameOnOneLineAndBreaksThePathOnlyAfterASlash) {
   for (const QString& folder : folders) {
     for (const QString& text : {Notice(folder), Failure(folder)}) {
       SCOPED_TRACE(text.toStdString());
-      std::map<QAbstractButton*, int> answers;
-      std::unique_ptr<QMessageBox> box =
-          MakeMessageBox(FromQString(text), ui::kOkOnly | ui::kInformation, u"", answers);
-      box->show();
-      QApplication::processEvents();
-      const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      const auto [box, label] = ShowBox(text);
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(box->text(), text);  // nothing put into the text itself
       const qsizetype file_start = text.indexOf(kFile);
@@ -80,13 +90,8 @@ TEST(PathBreaks, ABoxKeepsTheFileNameOnOneLineAndBreaksThePathOnlyAfterASlash) {
 // The lines counted are the label's own: as many as its height for each width holds.
 TEST(PathBreaks, TheLinesCountedAreTheLabelsOwn) {
   Application();
-  std::map<QAbstractButton*, int> answers;
   const QString text = Notice(QStringLiteral("/home/someone/Documents"));
-  std::unique_ptr<QMessageBox> box =
-      MakeMessageBox(FromQString(text), ui::kOkOnly | ui::kInformation, u"", answers);
-  box->show();
-  QApplication::processEvents();
-  const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const auto [box, label] = ShowBox(text);
   ASSERT_NE(label, nullptr);
   const int line = QFontMetrics(label->font()).lineSpacing();
   for (const int width : {120, 200, 250, 300, 400, 600}) {
