@@ -176,10 +176,21 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   return root;
 }
 
-// Whether the screen stacks the first window above the second: the frames a window manager put them in,
-// among the root's children, bottom first. Unknown while either is not in a frame (not yet mapped by the
-// window manager, or none runs). The windows' trees are asked for together, a level at a time.
-std::optional<bool> StacksAbove(xcb_connection_t* connection, xcb_window_t window, xcb_window_t other) {
+// Where the screen stacks a window in front of another, and the frame the window manager drew round
+// that one, as the X server has them.
+struct StackedInFront {
+  bool in_front = false;
+  QRect frame;  // device pixels, the frame's border included
+};
+
+// Of two windows framed by a window manager, whether the first stands in front of the second and the
+// second's frame: the frames among the root's children, bottom first. Unknown while either is not in a
+// frame (not yet mapped by the window manager, or none runs). The windows' trees are asked for
+// together, a level at a time. The X server's frame is the one the screen shows: a window manager that
+// does not say what it draws (twm) leaves the platform to find it, which it may do before the window is
+// framed and keep.
+std::optional<StackedInFront> StackingOf(xcb_connection_t* connection, xcb_window_t window,
+                                         xcb_window_t other) {
   xcb_window_t top[2] = {window, other};
   xcb_window_t root = XCB_WINDOW_NONE;
   bool found[2] = {false, false};
@@ -205,17 +216,23 @@ std::optional<bool> StacksAbove(xcb_connection_t* connection, xcb_window_t windo
     }
   }
   if (!(found[0] && found[1]) || top[0] == top[1] || top[0] == window || top[1] == other) return std::nullopt;
+  const xcb_get_geometry_cookie_t framed = xcb_get_geometry(connection, top[1]);
   xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-  if (reply == nullptr) return std::nullopt;
-  const xcb_window_t* first = xcb_query_tree_children(reply);
-  const xcb_window_t* end = first + xcb_query_tree_children_length(reply);
-  const auto at = [&](xcb_window_t w) { return std::find(first, end, w); };
-  const xcb_window_t* mine = at(top[0]);
-  const xcb_window_t* theirs = at(top[1]);
-  std::optional<bool> above;
-  if (mine != end && theirs != end) above = mine > theirs;
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, framed, nullptr);
+  std::optional<StackedInFront> stacked;
+  if (reply != nullptr && geometry != nullptr) {
+    const xcb_window_t* first = xcb_query_tree_children(reply);
+    const xcb_window_t* end = first + xcb_query_tree_children_length(reply);
+    const xcb_window_t* mine = std::find(first, end, top[0]);
+    const xcb_window_t* theirs = std::find(first, end, top[1]);
+    const int border = geometry->border_width;
+    if (mine != end && theirs != end)
+      stacked = StackedInFront{mine > theirs, QRect(geometry->x, geometry->y, geometry->width + 2 * border,
+                                                    geometry->height + 2 * border)};
+  }
   std::free(reply);
-  return above;
+  std::free(geometry);
+  return stacked;
 }
 #endif
 
@@ -243,6 +260,10 @@ uint64_t NextActivation() {
 // How long a window shown without a control for the keys gives the activation back, should the
 // platform or the window manager activate it after all.
 constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
+
+// How far a frame may reach beyond the window where the platform does not know it yet: wider than any
+// window manager's title bar and borders.
+constexpr QMargins kFrameReach{64, 64, 64, 64};
 
 // The frame an X11 window manager draws round the window, as it says; for a window not yet shown, as it
 // answers when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it
@@ -823,39 +844,45 @@ bool FormWindow::Seen(const ControlView& view) const {
   return !seen.isEmpty() && (!mark.whole || seen == whole.translated(origin));
 }
 
-// Only the program's windows that lie over the area are put in their stacking order, so that a control
-// clear of the others costs no question to the window system.
+// Only the program's windows that lie over the area, or within a frame's reach of it, are put in their
+// stacking order, so that a control clear of the others costs no question to the window system.
 QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
   QRegion seen = area & FreeAreaOfTheScreens();
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
     if (seen.isEmpty()) break;
     const auto* other = dynamic_cast<const FormWindow*>(widget);
     if (other == nullptr || other == this || !other->on_screen_ || !other->isVisible() ||
-        other->isMinimized())
+        other->isMinimized() || !seen.intersects(other->frameGeometry().marginsAdded(kFrameReach)))
       continue;
-    const QRect frame = other->frameGeometry();
-    if (seen.intersects(frame) && other->StandsInFrontOf(*this)) seen -= frame;
+    if (const std::optional<QRect> frame = other->FrameInFrontOf(*this)) seen -= *frame;
   }
   return seen;
 }
 
-// The window system's stacking order, where it tells it (twm keeps no owned window in front of its
-// owner); else a window transient for another stands in front of it, as window managers keep it; else
-// the window activated last.
-bool FormWindow::StandsInFrontOf(const FormWindow& other) const {
+// The window system's stacking order, and the frame it shows, where it tells them (twm keeps no owned
+// window in front of its owner); else a window transient for another stands in front of it, as window
+// managers keep it; else the window activated last.
+std::optional<QRect> FormWindow::FrameInFrontOf(const FormWindow& other) const {
   const QWindow* mine = windowHandle();
   const QWindow* theirs = other.windowHandle();
-  if (mine == nullptr || theirs == nullptr) return false;
+  if (mine == nullptr || theirs == nullptr) return std::nullopt;
 #if QT_CONFIG(xcb)
   if (xcb_connection_t* connection = X11Connection()) {
-    if (const std::optional<bool> above = StacksAbove(connection, static_cast<xcb_window_t>(internalWinId()),
-                                                      static_cast<xcb_window_t>(other.internalWinId())))
-      return *above;
+    if (const std::optional<StackedInFront> stacked =
+            StackingOf(connection, static_cast<xcb_window_t>(other.internalWinId()),
+                       static_cast<xcb_window_t>(internalWinId()))) {
+      if (stacked->in_front) return std::nullopt;
+      // The frame in the program's pixels, which a scaled screen makes smaller than the device's.
+      const qreal ratio = devicePixelRatioF();
+      return QRectF(QPointF(stacked->frame.topLeft()) / ratio, QSizeF(stacked->frame.size()) / ratio)
+          .toAlignedRect();
+    }
   }
 #endif
-  if (TransientFor(mine, theirs)) return true;
-  if (TransientFor(theirs, mine)) return false;
-  return activated_ > other.activated_;
+  const bool in_front = TransientFor(mine, theirs)   ? true
+                        : TransientFor(theirs, mine) ? false
+                                                     : activated_ > other.activated_;
+  return in_front ? std::optional<QRect>(frameGeometry()) : std::nullopt;
 }
 
 bool FormWindow::TabStop(const ControlView& view) const {

@@ -117,8 +117,9 @@ class FormWindow : public QWidget, private Dispatcher {
   // Of an area of the screen (global pixels), what lies on the screens' free area and not under a
   // window of the program that stands in front of this one, frame and all.
   QRegion SeenOnTheScreen(const QRegion& area) const;
-  // Whether this window stands in front of another one of the program's.
-  bool StandsInFrontOf(const FormWindow& other) const;
+  // Where this window stands in front of another one of the program's, its frame on the screen; none
+  // where it stands behind it.
+  std::optional<QRect> FrameInFrontOf(const FormWindow& other) const;
   // Whether any control of the window could take the keys.
   bool HasAControlForTheKeys() const;
   // A control that holds the focus but takes no input or is out of sight passes it on.
