@@ -176,6 +176,44 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   return root;
 }
 
+// The frame a window manager drew round the window, as the X server has it: the root's child that holds
+// the window, its border included, round the window's place on the screen. None while the window is not
+// in a frame (not yet mapped by the window manager, or none runs). For a window manager that does not say
+// what it draws (twm).
+std::optional<QMargins> DrawnFrameOf(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_window_t top = window;
+  xcb_window_t root = XCB_WINDOW_NONE;
+  for (int level = 0; level < 8; ++level) {
+    xcb_query_tree_reply_t* reply =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, top), nullptr);
+    if (reply == nullptr) return std::nullopt;
+    root = reply->root;
+    const xcb_window_t parent = reply->parent;
+    std::free(reply);
+    if (parent == root || parent == XCB_WINDOW_NONE) break;
+    top = parent;
+  }
+  if (top == window || root == XCB_WINDOW_NONE) return std::nullopt;
+  const xcb_get_geometry_cookie_t framed = xcb_get_geometry(connection, top);
+  const xcb_get_geometry_cookie_t client = xcb_get_geometry(connection, window);
+  const xcb_translate_coordinates_cookie_t at = xcb_translate_coordinates(connection, window, root, 0, 0);
+  xcb_get_geometry_reply_t* frame = xcb_get_geometry_reply(connection, framed, nullptr);
+  xcb_get_geometry_reply_t* inner = xcb_get_geometry_reply(connection, client, nullptr);
+  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(connection, at, nullptr);
+  std::optional<QMargins> drawn;
+  if (frame != nullptr && inner != nullptr && origin != nullptr) {
+    const int border = frame->border_width;
+    const int left = origin->dst_x - frame->x, top_edge = origin->dst_y - frame->y;
+    const int right = frame->x + frame->width + 2 * border - (origin->dst_x + inner->width);
+    const int bottom = frame->y + frame->height + 2 * border - (origin->dst_y + inner->height);
+    if (std::min({left, top_edge, right, bottom}) >= 0) drawn = QMargins(left, top_edge, right, bottom);
+  }
+  std::free(frame);
+  std::free(inner);
+  std::free(origin);
+  return drawn;
+}
+
 // Where the screen stacks a window in front of another, and the frame the window manager drew round
 // that one, as the X server has them.
 struct StackedInFront {
@@ -265,10 +303,15 @@ constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
 // window manager's title bar and borders.
 constexpr QMargins kFrameReach{64, 64, 64, 64};
 
-// The frame an X11 window manager draws round the window, as it says; for a window not yet shown, as it
-// answers when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it
-// gets. Nothing where no window manager runs, where it does not say within a moment, and on other
-// platforms.
+// How long a window manager that does not say what frame it draws is given to draw one round a window
+// shown, and how often the window is looked at meanwhile.
+constexpr std::chrono::milliseconds kFrameDrawnWithin{2000};
+constexpr std::chrono::milliseconds kLookForTheFrameEvery{10};
+
+// The frame an X11 window manager draws round the window, as it says; where it says nothing (twm), as
+// the X server shows it round the shown window; for a window not yet shown, as the window manager answers
+// when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it gets.
+// Nothing where no window manager runs, where it does not say within a moment, and on other platforms.
 std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
 #if QT_CONFIG(xcb)
   xcb_connection_t* connection = X11Connection();
@@ -277,6 +320,9 @@ std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
   const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
   if (extents == XCB_ATOM_NONE) return std::nullopt;
   if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
+  if (window.isVisible()) {
+    if (std::optional<QMargins> drawn = DrawnFrameOf(connection, id)) return drawn;
+  }
   const xcb_window_t root = RootOf(connection, id);
   const xcb_atom_t request = AtomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
   if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !WindowManagerRuns(connection, root) ||
@@ -653,16 +699,19 @@ void FormWindow::NoteTheWindowManagersFrame() {
 }
 
 // A screen smaller than the window frame would put part of the window off it; the window goes where the
-// user sees it whole where it can. Its frame is the one the window manager says it draws round it;
-// where it does not say, the platform's or the widest it has drawn, whichever is wider.
+// user sees it whole where it can. Its frame is the one the window manager says it draws round it, or
+// the one the X server shows round it; where neither tells (a window not yet shown under twm), the
+// widest the window manager has drawn round the program's windows, or the platform's before it has
+// drawn any.
 QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
   // A hidden window that was shown before gets the frame it had, which a window manager need not say
   // of a window it no longer manages.
   const std::optional<QMargins> had = isVisible() ? std::nullopt : shown_frame_;
-  const QMargins frame =
-      had ? *had
-          : WindowManagersFrameOf(*this).value_or(Widest(
-                QMargins(nc.border, nc.border + nc.caption, nc.border, nc.border), WindowManagersFrame()));
+  const std::optional<QMargins> told = had ? had : WindowManagersFrameOf(*this);
+  const QMargins platforms(nc.border, nc.border + nc.caption, nc.border, nc.border);
+  const QMargins drawn = WindowManagersFrame();
+  const QMargins frame = told.value_or(drawn.isNull() ? platforms : drawn);
+  placed_with_a_frame_expected_ = told ? std::nullopt : std::optional<QPoint>(client.topLeft());
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();
@@ -694,6 +743,32 @@ void FormWindow::BringOntoTheScreen() {
   const QPoint origin = OnTheScreen(client, NonClientOf(*form_));
   if (!isVisible()) place_when_shown_ = origin;
   if (origin != client.topLeft()) setGeometry(QRect(origin, size()));
+}
+
+// A window manager that says nothing of the frame it draws (twm: no check window) shows it only once the
+// window is in it. A window placed with the frame it was expected to get is kept on the screen again,
+// from the same place, with the frame drawn, as soon as the window is in it.
+void FormWindow::PlaceAgainInTheFrameDrawn() {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !placed_with_a_frame_expected_) return;
+  const auto id = static_cast<xcb_window_t>(winId());
+  const xcb_window_t root = RootOf(connection, id);
+  if (root == XCB_WINDOW_NONE || WindowManagerRuns(connection, root)) return;
+  const auto until = std::chrono::steady_clock::now() + kFrameDrawnWithin;
+  auto* look = new QTimer(this);
+  look->setInterval(kLookForTheFrameEvery);
+  connect(look, &QTimer::timeout, this, [this, look, until, connection, id] {
+    const std::optional<QMargins> drawn = isVisible() ? DrawnFrameOf(connection, id) : std::nullopt;
+    if (drawn && placed_with_a_frame_expected_) {
+      WindowManagersFrame() = Widest(WindowManagersFrame(), *drawn);
+      const QPoint origin = OnTheScreen(QRect(*placed_with_a_frame_expected_, size()), NonClientOf(*form_));
+      if (origin != geometry().topLeft()) setGeometry(QRect(origin, size()));
+    }
+    if (drawn || !isVisible() || std::chrono::steady_clock::now() > until) look->deleteLater();
+  });
+  look->start();
+#endif
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {
@@ -751,6 +826,7 @@ void FormWindow::SyncVisibility() {
     } else {
       ShowWithoutTakingTheKeys();
     }
+    PlaceAgainInTheFrameDrawn();
     // The owner's focus may lie under this window now.
     if (auto* owner = dynamic_cast<FormWindow*>(owner_window_.data()); owner != nullptr && owner != this)
       owner->PassOnTheFocusOfAControlOutOfSight(owner->focusWidget());

@@ -98,6 +98,7 @@ class FormWindow : public QWidget, private Dispatcher {
   void NoteTheWindowManagersFrame();
   void TakeThePlaceGivenWhileHidden();
   void BringOntoTheScreen();
+  void PlaceAgainInTheFrameDrawn();
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();
@@ -153,6 +154,9 @@ class FormWindow : public QWidget, private Dispatcher {
   std::optional<QMargins> shown_frame_;
   // Until when the window manager's moves still belong to a change of the screen.
   std::chrono::steady_clock::time_point screen_settles_at_;
+  // The place the window was last kept on the screen from with a frame it was expected to get, not one
+  // the window manager told: it is kept on the screen again with the frame drawn once shown.
+  std::optional<QPoint> placed_with_a_frame_expected_;
   // The title bar's flags last given to Qt (the border style's, the control box's and, on screen,
   // the owner's and the close's), and those the design gives it, which Render draws.
   Qt::WindowFlags title_bar_flags_;

@@ -472,17 +472,9 @@ const Desktop kDesktops[] = {
     {{1024, 600}, WindowManager::kOpenbox}, {{800, 600}, WindowManager::kOpenbox},
     {{1024, 768}, WindowManager::kOpenbox}, {{1024, 600}, WindowManager::kIcewm},
     {{800, 600}, WindowManager::kIcewm},    {{1024, 768}, WindowManager::kIcewm},
+    {{1024, 600}, WindowManager::kTwm},     {{800, 600}, WindowManager::kTwm},
+    {{1024, 768}, WindowManager::kTwm},
 };
-
-// twm says nothing of the frame it draws, which is known only once it has drawn one: its places are
-// held where the platform's frame estimate moves nothing.
-const Desktop kTwmDesktops[] = {{{1024, 600}, WindowManager::kTwm}, {{1024, 768}, WindowManager::kTwm}};
-
-std::vector<Desktop> EveryDesktop() {
-  std::vector<Desktop> every(std::begin(kDesktops), std::end(kDesktops));
-  every.insert(every.end(), std::begin(kTwmDesktops), std::end(kTwmDesktops));
-  return every;
-}
 
 class OnADesktop : public OnTheDisplay {
  protected:
@@ -555,6 +547,8 @@ class OnAScreenOfItsSize : public OnADesktop, public ::testing::WithParamInterfa
 // (800 x 600); from 1024 x 768 on every place stays as given.
 TEST_P(OnAScreenOfItsSize, EveryWindowThatFitsIsWhollyOnTheScreen) {
   ASSERT_TRUE(Mapped({"frmAg0", "frmAg1"}));
+  // twm draws its frame only round a window shown, which is then kept on the screen again in it.
+  Settle(kSettling);
   ExpectOnTheScreen("frmAg0");
   ExpectOnTheScreen("frmAg1");
   Do("click frmAg1.Command1\n");
@@ -624,7 +618,7 @@ TEST_P(TheGraphWindow, StandsInItsPlaceWhetherShownAtOnceOrHiddenFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, TheGraphWindow,
-                         ::testing::Combine(::testing::ValuesIn(EveryDesktop()),
+                         ::testing::Combine(::testing::ValuesIn(kDesktops),
                                             ::testing::Values(GraphShown::kAtOnce, GraphShown::kHiddenFirst)),
                          [](const auto& info) {
                            return NameOf(std::get<0>(info.param)) +
@@ -812,15 +806,14 @@ TEST_P(TheScreenShrinks, EveryWindowIsBroughtOntoItAndADraggedOneThatFitsStays) 
   EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), graph) << "switched off and on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, TheScreenShrinks,
-                         ::testing::Combine(::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm),
-                                            ::testing::Values(GraphDuring::kShown,
-                                                              GraphDuring::kSwitchedOff)),
-                         [](const auto& info) {
-                           return std::string(NameOf(std::get<0>(info.param))) +
-                                  (std::get<1>(info.param) == GraphDuring::kShown ? "_GraphShown"
-                                                                                  : "_GraphSwitchedOff");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TheScreenShrinks,
+    ::testing::Combine(::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm, WindowManager::kTwm),
+                       ::testing::Values(GraphDuring::kShown, GraphDuring::kSwitchedOff)),
+    [](const auto& info) {
+      return std::string(NameOf(std::get<0>(info.param))) +
+             (std::get<1>(info.param) == GraphDuring::kShown ? "_GraphShown" : "_GraphSwitchedOff");
+    });
 
 class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
  protected:
@@ -933,14 +926,7 @@ void TheKeys::ExpectAClickRaisesTheGraphWindow() {
   EXPECT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg14"), IdOf("frmAg15")); })) << "not raised by a click";
 }
 
-// The keys need no place held to the pixel: twm on the smallest screen too.
-std::vector<Desktop> EveryDesktopForTheKeys() {
-  std::vector<Desktop> every = EveryDesktop();
-  every.push_back({{800, 600}, WindowManager::kTwm});
-  return every;
-}
-
-INSTANTIATE_TEST_SUITE_P(Desktops, TheKeys, ::testing::ValuesIn(EveryDesktopForTheKeys()),
+INSTANTIATE_TEST_SUITE_P(Desktops, TheKeys, ::testing::ValuesIn(kDesktops),
                          [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
