@@ -936,8 +936,8 @@ QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
 }
 
 // The window system's stacking order, and the frame it shows, where it tells them (twm keeps no owned
-// window in front of its owner); else a window transient for another stands in front of it, as window
-// managers keep it; else the window activated last.
+// window in front of its owner, and says nothing of its frame); else a window transient for another stands in
+// front of it, as window managers keep it; else the window activated last.
 std::optional<QRect> FormWindow::FrameInFrontOf(const FormWindow& other) const {
   const QWindow* mine = windowHandle();
   const QWindow* theirs = other.windowHandle();
@@ -948,6 +948,12 @@ std::optional<QRect> FormWindow::FrameInFrontOf(const FormWindow& other) const {
             StackingOf(connection, static_cast<xcb_window_t>(other.internalWinId()),
                        static_cast<xcb_window_t>(internalWinId()))) {
       if (stacked->in_front) return std::nullopt;
+      // A window manager's frame window may hold more than the frame the user sees (invisible borders to
+      // grab for resizing): the frame it says it draws, where it says one.
+      static const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+      if (const std::optional<QMargins> told =
+              FrameExtentsOf(connection, static_cast<xcb_window_t>(internalWinId()), extents))
+        return geometry().marginsAdded(*told);
       // The frame in the program's pixels, which a scaled screen makes smaller than the device's.
       const qreal ratio = devicePixelRatioF();
       return QRectF(QPointF(stacked->frame.topLeft()) / ratio, QSizeF(stacked->frame.size()) / ratio)
