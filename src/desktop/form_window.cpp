@@ -168,6 +168,17 @@ bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
   return named != XCB_WINDOW_NONE && WindowNamedBy(connection, named, check) == named;
 }
 
+// Whether a window manager manages the screen, saying so or not (twm names no check window): one holds
+// the redirection of the root's children.
+bool AWindowManagerManages(xcb_connection_t* connection, xcb_window_t root) {
+  xcb_get_window_attributes_reply_t* reply =
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
+  const bool manages =
+      reply != nullptr && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+  std::free(reply);
+  return manages;
+}
+
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   xcb_query_tree_reply_t* reply =
       xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
@@ -754,7 +765,9 @@ void FormWindow::PlaceAgainInTheFrameDrawn() {
   if (connection == nullptr || !placed_with_a_frame_expected_) return;
   const auto id = static_cast<xcb_window_t>(winId());
   const xcb_window_t root = RootOf(connection, id);
-  if (root == XCB_WINDOW_NONE || WindowManagerRuns(connection, root)) return;
+  if (root == XCB_WINDOW_NONE || WindowManagerRuns(connection, root) ||
+      !AWindowManagerManages(connection, root))
+    return;
   const auto until = std::chrono::steady_clock::now() + kFrameDrawnWithin;
   auto* look = new QTimer(this);
   look->setInterval(kLookForTheFrameEvery);
