@@ -179,6 +179,20 @@ bool AWindowManagerManages(xcb_connection_t* connection, xcb_window_t root) {
   return manages;
 }
 
+// The same, asked of the first screen's root at most once a second: a window manager that starts or ends
+// meanwhile is seen a moment later.
+bool AWindowManagerManagesNow(xcb_connection_t* connection) {
+  static std::chrono::steady_clock::time_point asked_at;
+  static bool manages = false;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - asked_at >= std::chrono::seconds(1)) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    manages = screen != nullptr && AWindowManagerManages(connection, screen->root);
+    asked_at = now;
+  }
+  return manages;
+}
+
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   xcb_query_tree_reply_t* reply =
       xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
@@ -941,11 +955,25 @@ QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
     if (seen.isEmpty()) break;
     const auto* other = dynamic_cast<const FormWindow*>(widget);
     if (other == nullptr || other == this || !other->on_screen_ || !other->isVisible() ||
-        other->isMinimized() || !seen.intersects(other->frameGeometry().marginsAdded(kFrameReach)))
+        other->isMinimized() || !seen.intersects(other->FrameAtMost()))
       continue;
     if (const std::optional<QRect> frame = other->FrameInFrontOf(*this)) seen -= *frame;
   }
   return seen;
+}
+
+// The platform's frame, where it knows one; else as far as a window manager's frame could reach, where
+// one manages the screen.
+QRect FormWindow::FrameAtMost() const {
+  const QRect frame = frameGeometry();
+#if QT_CONFIG(xcb)
+  if (frame == geometry()) {
+    if (xcb_connection_t* connection = X11Connection();
+        connection != nullptr && AWindowManagerManagesNow(connection))
+      return frame.marginsAdded(kFrameReach);
+  }
+#endif
+  return frame;
 }
 
 // The window system's stacking order, and the frame it shows, where it tells them (twm keeps no owned

@@ -118,6 +118,8 @@ class FormWindow : public QWidget, private Dispatcher {
   // Of an area of the screen (global pixels), what lies on the screens' free area and not under a
   // window of the program that stands in front of this one, frame and all.
   QRegion SeenOnTheScreen(const QRegion& area) const;
+  // The most of the screen the window may cover, its frame included.
+  QRect FrameAtMost() const;
   // Where this window stands in front of another one of the program's, its frame on the screen; none
   // where it stands behind it.
   std::optional<QRect> FrameInFrontOf(const FormWindow& other) const;
