@@ -977,8 +977,8 @@ QRect FormWindow::FrameAtMost() const {
 }
 
 // The window system's stacking order, and the frame it shows, where it tells them (twm keeps no owned
-// window in front of its owner, and says nothing of its frame); else a window transient for another stands in
-// front of it, as window managers keep it; else the window activated last.
+// window in front of its owner, and says nothing of its frame); else a window transient for another
+// stands in front of it, as window managers keep it; else the window activated last.
 std::optional<QRect> FormWindow::FrameInFrontOf(const FormWindow& other) const {
   const QWindow* mine = windowHandle();
   const QWindow* theirs = other.windowHandle();
