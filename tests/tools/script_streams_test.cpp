@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -403,6 +404,23 @@ rlim_t LimitLeavingFree(pid_t pid, int count) {
   return static_cast<rlim_t>(limit);
 }
 
+// Waits until the process's main thread waits in a read of its standard input (the driver, for its
+// script's next line); false where the system does not tell (then after a moment) or it never does.
+bool WaitsForItsScript(pid_t pid) {
+  const std::string reading = std::to_string(SYS_read) + " 0x0 ";
+  for (int wait = 0; wait < 3000; ++wait) {
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    std::string now;
+    if (!std::getline(syscall, now)) {
+      ::usleep(1000000);
+      return false;
+    }
+    if (now.rfind(reading, 0) == 0) return true;
+    ::usleep(10000);
+  }
+  return false;
+}
+
 // A run folder the run cannot remove (too few descriptors left to go down into every folder it holds) is
 // named on standard error with the reason, and a run that went well ends with status 1; one ended by a
 // signal still ends by it.
@@ -439,9 +457,17 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
     limit.rlim_cur = LimitLeavingFree(pid, 4);
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
-    if (ending != 0) ::kill(pid, ending);
-    in.write_end->Close();
+    if (ending == 0) {
+      in.write_end->Close();
+    } else {
+      // Taken while the run waits for its script, not as it ends: the removal holds every descriptor
+      // left for a moment, and a sanitizer checking the memory of objects the ending run destroys
+      // meanwhile would find none for its pipe and take the object for a bad one.
+      WaitsForItsScript(pid);
+      ::kill(pid, ending);
+    }
     const int status = StatusOf(pid);
+    in.write_end->Close();
     if (ending == 0) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
     } else {
