@@ -21,6 +21,7 @@
 #include "intake/race_card_tables.h"
 #include "program/program.h"
 #include "tests/support/child_environment.h"
+#include "tests/support/child_status.h"
 #include "tests/support/process_signals.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
@@ -855,18 +856,6 @@ TEST(TarveloScript, AnOutputItCannotWriteEndsTheRunAndSaysWhyUnlessAPipeClosed) 
   ::sigaction(SIGXFSZ, &was, nullptr);
 }
 
-// How a child ended, waited for at most `seconds`; -1, and the child killed, when it runs on.
-int StatusWithin(pid_t pid, int seconds) {
-  for (int wait = 0; wait < seconds * 100; ++wait) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-    ::usleep(10000);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  return -1;
-}
-
 // However a run ends, it leaves no folder of its own behind: at the script's end, by a closed pipe or
 // by any signal that ends a program, sent while it waits for the script's next line with its frames
 // saved in that folder. A signal ends the run as it would have ended it (a core dump kept off the
@@ -922,7 +911,7 @@ TEST(TarveloScript, NoEndingLeavesTheRunsOwnFolderBehind) {
     // The script ends only after the signal has ended the run, which would otherwise end it first; the
     // facts, a few lines, wait in the pipe.
     if (ending == kScriptEnd) ::close(script[1]);
-    const int status = StatusWithin(pid, 30);
+    const int status = testsupport::StatusWithin(pid, 30);
     if (ending != kScriptEnd) ::close(script[1]);
     if (ending != kClosedPipe) ::close(output[0]);
     if (ending == kScriptEnd) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tests/support/child_environment.h"
+#include "tests/support/child_status.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
 
@@ -108,14 +109,7 @@ pid_t StartDriver(std::vector<std::string> args, const std::array<int, 3>& strea
 
 // How a child ended, waited for at most a minute; -1, and the child killed, when it runs on.
 int StatusOf(pid_t pid) {
-  for (int wait = 0; wait < 6000; ++wait) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-    ::usleep(10000);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  return -1;
+  return testsupport::StatusWithin(pid, 60);
 }
 
 std::string Described(int status) {
