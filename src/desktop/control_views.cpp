@@ -58,6 +58,20 @@ QRect IndicatorTextBox(const QRect& rect) {
   return rect.adjusted(kIndicatorSize + 4, 0, 0, 0);
 }
 
+// The tick box or dot, at the left and centred in height.
+QRect IndicatorRect(const QSize& size) {
+  return QRect(0, (size.height() - kIndicatorSize) / 2, kIndicatorSize, kIndicatorSize);
+}
+
+// The focus mark of a tick box or dot without a caption goes round it, a pixel outside it; with one,
+// round the caption.
+QRect IndicatorFocusRing(const QSize& size) {
+  return IndicatorRect(size).adjusted(-1, -1, 1, 1);
+}
+QRect IndicatorCaptionFocusFrame(const QRect& rect) {
+  return IndicatorTextBox(rect).adjusted(-1, 0, 0, 0);
+}
+
 Qt::Alignment HorizontalAlignment(int alignment) {
   switch (alignment) {
     case ui::kAlignRight:
@@ -203,7 +217,7 @@ class ButtonWidget : public QAbstractButton {
     }
     if (mark_ == nullptr)
       mark_ = new FocusMark(parentWidget(), [this](QPainter& p, const QRect& r) { DrawFocus(p, r); });
-    const QRect round = IndicatorRect().adjusted(-1, -1, 1, 1).translated(pos());
+    const QRect round = IndicatorFocusRing(size()).translated(pos());
     if (mark_->geometry() != round) mark_->setGeometry(round);
     mark_->raise();
     mark_->show();
@@ -278,7 +292,7 @@ class ButtonWidget : public QAbstractButton {
     bool check = control_.Kind() == ui::ControlKind::kCheckBox;
     QStyleOptionButton option;
     option.initFrom(this);
-    option.rect = IndicatorRect();
+    option.rect = IndicatorRect(size());
     option.state |= grey ? QStyle::State_NoChange : (on ? QStyle::State_On : QStyle::State_Off);
     if (isDown()) option.state |= QStyle::State_Sunken;
     if (!control_.Enabled()) option.state &= ~QStyle::State_Enabled;
@@ -290,12 +304,7 @@ class ButtonWidget : public QAbstractButton {
     TextLook look{MapFont(control_.Font()), ToQColor(control_.ForeColor()), Qt::AlignLeft | Qt::AlignVCenter,
                   true, !control_.Enabled()};
     DrawText(p, text_box, caption, look);
-    if (hasFocus()) DrawFocus(p, text_box.adjusted(-1, 0, 0, 0));
-  }
-
-  // The tick box or dot, at the left and centred in height.
-  QRect IndicatorRect() const {
-    return QRect(0, (height() - kIndicatorSize) / 2, kIndicatorSize, kIndicatorSize);
+    if (hasFocus()) DrawFocus(p, IndicatorCaptionFocusFrame(rect()));
   }
 
   void DrawFocus(QPainter& p, const QRect& r) {
@@ -312,11 +321,22 @@ class ButtonWidget : public QAbstractButton {
 class ButtonView : public ControlView {
  public:
   ButtonView(ui::Button& button, Dispatcher& dispatcher, QWidget* parent)
-      : ControlView(button, new ButtonWidget(button, dispatcher, parent), dispatcher) {}
+      : ControlView(button, new ButtonWidget(button, dispatcher, parent), dispatcher), button_(button) {}
+  // A push button's caption with the frame round it; a tick box or dot with its caption's frame, or
+  // with the ring round it where it has no caption.
+  FocusMarkArea FocusArea() const override {
+    const QRect rect = Widget()->rect();
+    if (PushLike(button_)) return {PushButtonTextBox(rect)};
+    if (button_.Caption().empty()) return {IndicatorFocusRing(rect.size())};
+    return {IndicatorRect(rect.size()).united(IndicatorCaptionFocusFrame(rect))};
+  }
 
  protected:
   // A caption put or taken away moves the focus mark.
   void SyncContent() override { static_cast<ButtonWidget*>(Widget())->SyncFocusMark(); }
+
+ private:
+  const ui::Button& button_;
 };
 
 // --- Text boxes
@@ -516,6 +536,18 @@ class RowsView : public ControlView {
 
   QListWidget* Rows() const { return static_cast<QListWidget*>(Widget()); }
 
+ public:
+  // The current row, which shows the focus (the first, which the list makes current as it takes the
+  // focus, where none is), as far as it is in view; the rows' area where there are none.
+  FocusMarkArea FocusArea() const override {
+    const QListWidget* list = Rows();
+    const QListWidgetItem* row = list->currentItem() != nullptr ? list->currentItem() : list->item(0);
+    const QRect area = list->viewport()->geometry();
+    if (row == nullptr) return {area};
+    return {list->visualItemRect(row).translated(area.topLeft()) & area};
+  }
+
+ protected:
   // Shows entries with row current chosen; folder rows are indented by depth and show a folder icon.
   // Whether the rows were new.
   bool ShowEntries(const std::vector<Entry>& entries, int current, bool folders) {
@@ -875,7 +907,7 @@ bool ControlView::TakesInput() const {
 }
 
 ControlView::FocusMarkArea ControlView::FocusArea() const {
-  return {widget_->rect(), false};
+  return {widget_->rect()};
 }
 
 bool ControlView::Lightweight() const {

@@ -45,9 +45,12 @@ class ControlView {
   // Drawn on its container's surface beneath every control that has a window of its own, as the
   // platform draws labels, shapes and lines.
   bool Lightweight() const;
-  // Where the control shows that it holds the focus, in its widget, and whether the mark is lost once
-  // part of that area is hidden: a grid's frame round its current cell is, where only a sliver of the
-  // cell shows; the other controls show it on or round the whole control, seen while any of it is.
+  // Where the control shows that it holds the focus, in its widget's coordinates (a pixel beyond it for
+  // the ring round a tick box): the mark with what it marks, a button's caption inside its dotted frame,
+  // a tick box or dot with its caption's frame or with the ring round it, a list's current row, a text
+  // box's or combo box's field, a grid's current cell (or its cell area, where it draws the mark there).
+  // The user tells the mark where at least half of it shows across and down in one piece, but a cell's
+  // frame, drawn on the grid's lines, only where all of it shows (whole).
   struct FocusMarkArea {
     QRect area;
     bool whole = false;

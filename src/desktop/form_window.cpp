@@ -324,6 +324,11 @@ uint64_t NextActivation() {
 // platform or the window manager activate it after all.
 constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
 
+// How long after its activation a window manager is given to raise the window, and how often the
+// window looks meanwhile whether the user sees a control to hand the focus to.
+constexpr std::chrono::milliseconds kRaisedWithin{1000};
+constexpr std::chrono::milliseconds kLookForTheRaiseEvery{20};
+
 // How far a frame may reach beyond the window where the platform does not know it yet: wider than any
 // window manager's title bar and borders.
 constexpr QMargins kFrameReach{64, 64, 64, 64};
@@ -653,7 +658,9 @@ void FormWindow::Sync() {
   // the focus of a control that went out of sight, under another or off the client area.
   PassOnTheFocusOfAControlOutOfSight(had_focus);
   // The focus the program puts on a control the user cannot see (a text box below the window's edge
-  // that takes the keys out of the way) stays with the window itself, where keys act on nothing.
+  // that takes the keys out of the way) goes on to the next control the user sees that the window may
+  // hand it to, so that a control shows it; to the window itself, where keys act on nothing, where
+  // there is none.
   const ui::Control* active = form_->ActiveControl();
   if (active != focused_) {
     focused_ = active;
@@ -661,7 +668,7 @@ void FormWindow::Sync() {
       if (Seen(*view)) {
         view->Widget()->setFocus(Qt::OtherFocusReason);
       } else {
-        setFocus(Qt::OtherFocusReason);
+        PassFocusOn(view);
       }
     }
   }
@@ -695,11 +702,7 @@ void FormWindow::SyncFrame() {
   if (form_->Left() != placed_left_ || form_->Top() != placed_top_) {
     placed_left_ = form_->Left();
     placed_top_ = form_->Top();
-    QPoint origin(TwipsToPixels(placed_left_) + nc.border,
-                  TwipsToPixels(placed_top_) + nc.border + nc.caption);
-    if (on_screen_) origin = OnTheScreen(QRect(origin, client), nc);
-    setGeometry(QRect(origin, client));
-    if (on_screen_ && !isVisible()) place_when_shown_ = origin;
+    PlaceClientAt(StartPlace(client, nc), client);
   }
   NoteTheWindowManagersFrame();
   if (menu_bar_ != nullptr) {
@@ -729,18 +732,40 @@ void FormWindow::NoteTheWindowManagersFrame() {
 // widest the window manager has drawn round the program's windows, or the platform's before it has
 // drawn any.
 QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
+  const FrameToPlaceWith frame = FrameToPlaceWithOf(nc);
+  placed_with_a_frame_expected_ = frame.told ? std::nullopt : std::optional<QPoint>(client.topLeft());
+  return KeptOnItsScreen(client, frame.margins);
+}
+
+FormWindow::FrameToPlaceWith FormWindow::FrameToPlaceWithOf(const NonClient& nc) {
   // A hidden window that was shown before gets the frame it had, which a window manager need not say
   // of a window it no longer manages.
   const std::optional<QMargins> had = isVisible() ? std::nullopt : shown_frame_;
   const std::optional<QMargins> told = had ? had : WindowManagersFrameOf(*this);
   const QMargins platforms(nc.border, nc.border + nc.caption, nc.border, nc.border);
   const QMargins drawn = WindowManagersFrame();
-  const QMargins frame = told.value_or(drawn.isNull() ? platforms : drawn);
-  placed_with_a_frame_expected_ = told ? std::nullopt : std::optional<QPoint>(client.topLeft());
+  return {told.value_or(drawn.isNull() ? platforms : drawn), told.has_value()};
+}
+
+QPoint FormWindow::KeptOnItsScreen(const QRect& client, const QMargins& frame) {
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();
   return KeptOnScreen(client, frame, screen->availableGeometry());
+}
+
+// The frame the windows stand in is centred on the screen the program has (shell::MainFrameOrigin);
+// start_shift_ moves the model's place, made for the screen the window was loaded on, with it.
+QPoint FormWindow::StartPlace(const QSize& client, const NonClient& nc) {
+  const QPoint origin(TwipsToPixels(form_->Left() + start_shift_.x()) + nc.border,
+                      TwipsToPixels(form_->Top() + start_shift_.y()) + nc.border + nc.caption);
+  return on_screen_ ? OnTheScreen(QRect(origin, client), nc) : origin;
+}
+
+void FormWindow::PlaceClientAt(const QPoint& origin, const QSize& client) {
+  setGeometry(QRect(origin, client));
+  if (on_screen_ && !isVisible()) place_when_shown_ = origin;
+  placed_at_ = origin;
 }
 
 // A window manager that answers the frame-size request of a window not yet shown may move the unmapped
@@ -753,21 +778,28 @@ void FormWindow::TakeThePlaceGivenWhileHidden() {
   place_when_shown_.reset();
 }
 
-// A window manager may move windows of its own accord when the screen changes, after the program has
-// placed them (icewm puts a window wider than the screen with its client area at the edge, its frame
-// off it): a move it makes within a moment of the change is corrected.
-void FormWindow::KeepOnTheScreen() {
+// A window stands elsewhere than the program put it where the user dragged it (or a window manager
+// moved it and said so). A window manager may move windows of its own accord when the screen changes,
+// after the program has placed them (icewm puts a window wider than the screen with its client area at
+// the edge, its frame off it): a move it makes within a moment of the change is corrected.
+void FormWindow::StandAsAtAStart(const QPointF& frame_shift) {
   if (!on_screen_ || form_ == nullptr) return;
+  start_shift_ += frame_shift;
   screen_settles_at_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  BringOntoTheScreen();
+  // A hidden window's place is the one it is to be shown at.
+  const QRect client(place_when_shown_.value_or(geometry().topLeft()), size());
+  const NonClient nc = NonClientOf(*form_);
+  if (placed_at_ && client.topLeft() != *placed_at_ &&
+      KeptOnItsScreen(client, FrameToPlaceWithOf(nc).margins) == client.topLeft())
+    return;
+  PlaceClientAt(StartPlace(size(), nc), size());
 }
 
 void FormWindow::BringOntoTheScreen() {
   // A hidden window's place is the one it is to be shown at.
   const QRect client(place_when_shown_.value_or(geometry().topLeft()), size());
   const QPoint origin = OnTheScreen(client, NonClientOf(*form_));
-  if (!isVisible()) place_when_shown_ = origin;
-  if (origin != client.topLeft()) setGeometry(QRect(origin, size()));
+  if (origin != client.topLeft()) PlaceClientAt(origin, size());
 }
 
 // A window manager that says nothing of the frame it draws (twm: no check window) shows it only once the
@@ -790,7 +822,7 @@ void FormWindow::PlaceAgainInTheFrameDrawn() {
     if (drawn && placed_with_a_frame_expected_) {
       WindowManagersFrame() = Widest(WindowManagersFrame(), *drawn);
       const QPoint origin = OnTheScreen(QRect(*placed_with_a_frame_expected_, size()), NonClientOf(*form_));
-      if (origin != geometry().topLeft()) setGeometry(QRect(origin, size()));
+      if (origin != geometry().topLeft()) PlaceClientAt(origin, size());
     }
     if (drawn || !isVisible() || std::chrono::steady_clock::now() > until) look->deleteLater();
   });
@@ -941,10 +973,20 @@ bool FormWindow::Seen(const ControlView& view) const {
     }
     if (seen.isEmpty() || (mark.whole && seen != whole)) return false;
   }
-  if (!on_screen_) return true;
+  if (!on_screen_) return Told(seen, whole.boundingRect(), mark.whole);
   const QPoint origin = surface_->mapToGlobal(QPoint(0, 0));
-  seen = SeenOnTheScreen(seen.translated(origin));
-  return !seen.isEmpty() && (!mark.whole || seen == whole.translated(origin));
+  return Told(SeenOnTheScreen(seen.translated(origin)), whole.boundingRect().translated(origin), mark.whole);
+}
+
+// A sliver of a mark (a few pixels beside a window in front, at the screen's edge) tells nothing: half of
+// the mark across and down shows its frame on three sides round half of what it marks, the caption's
+// first or last characters or half the tick box, which tells the control.
+bool FormWindow::Told(const QRegion& seen, const QRect& mark, bool whole) {
+  if (seen.isEmpty()) return false;
+  if (whole) return seen == QRegion(mark);
+  return std::any_of(seen.begin(), seen.end(), [&mark](const QRect& piece) {
+    return 2 * piece.width() >= mark.width() && 2 * piece.height() >= mark.height();
+  });
 }
 
 // Only the program's windows that lie over the area, or within a frame's reach of it, are put in their
@@ -1051,6 +1093,25 @@ void FormWindow::KeepFocusWhereTheWindowMayPassIt() {
   }
 }
 
+void FormWindow::HandTheFocusOnOnceRaised(const ControlView* had) {
+  const auto until = std::chrono::steady_clock::now() + kRaisedWithin;
+  auto* look = new QTimer(this);
+  look->setInterval(kLookForTheRaiseEvery);
+  connect(look, &QTimer::timeout, this, [this, look, had, until] {
+    const bool waiting = form_ != nullptr && isActiveWindow() && focusWidget() == this &&
+                         std::chrono::steady_clock::now() < until;
+    if (waiting) {
+      if (had != nullptr && TakesFocusUnasked(*had)) {
+        had->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+      } else {
+        PassFocusOn(had);
+      }
+    }
+    if (!waiting || focusWidget() != this) look->deleteLater();
+  });
+  look->start();
+}
+
 // Tab and Shift+Tab go round the tab stops in the window's tab order, passing over what the user
 // cannot see; with none, the focus stays where it is.
 bool FormWindow::focusNextPrevChild(bool next) {
@@ -1076,7 +1137,11 @@ bool FormWindow::event(QEvent* event) {
       if (std::chrono::steady_clock::now() - shown_at_ < kKeysGoBackWithin && back->isVisible())
         back->activateWindow();
     }
-    if (form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
+    if (form_ != nullptr) {
+      const ControlView* had = ViewHolding(focusWidget());
+      KeepFocusWhereTheWindowMayPassIt();
+      HandTheFocusOnOnceRaised(had);
+    }
   }
   const bool result = QWidget::event(event);
   if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr && isVisible() &&

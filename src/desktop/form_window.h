@@ -4,6 +4,8 @@
 // outer size, and the client area is what remains inside the platform's border, caption and menu bar.
 
 #include <QImage>
+#include <QMargins>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
@@ -58,9 +60,11 @@ class FormWindow : public QWidget, private Dispatcher {
   void SetOwnerWindow(QWidget* owner);
   // The model's window is leaving: stop the timers and never touch the model again.
   void Detach();
-  // The screen or its free area changed: a window that no longer lies wholly on it (with its frame) is
-  // brought onto it as at start (KeptOnScreen); one that still does stays where it is, dragged or not.
-  void KeepOnTheScreen();
+  // The screen or its free area changed, and with it the place of the frame the windows stand in, by
+  // frame_shift (twips): the window goes where a start on the screen it has now would put it (its place
+  // in the frame kept on the screen, KeptOnScreen), but for one the user dragged to where it still
+  // lies wholly on the screen with its frame, which stays.
+  void StandAsAtAStart(const QPointF& frame_shift);
   // The whole window as the platform draws it: border, caption bar, menu bar and client area, at the
   // window's size.
   QImage Render();
@@ -95,6 +99,19 @@ class FormWindow : public QWidget, private Dispatcher {
   void SyncFrame();
   // The client area's place for the model's, kept on the screen (KeptOnScreen).
   QPoint OnTheScreen(const QRect& client, const NonClient& nc);
+  // The frame a window is placed with, and whether the window manager told it (else one it is expected
+  // to draw).
+  struct FrameToPlaceWith {
+    QMargins margins;
+    bool told = false;
+  };
+  FrameToPlaceWith FrameToPlaceWithOf(const NonClient& nc);
+  // Where a client area goes so that its frame lies on its screen's free area (KeptOnScreen).
+  static QPoint KeptOnItsScreen(const QRect& client, const QMargins& frame);
+  // The client area's place that a start on the present screen gives the window, kept on the screen.
+  QPoint StartPlace(const QSize& client, const NonClient& nc);
+  // Puts the client area there, as the program's place for the window.
+  void PlaceClientAt(const QPoint& origin, const QSize& client);
   void NoteTheWindowManagersFrame();
   void TakeThePlaceGivenWhileHidden();
   void BringOntoTheScreen();
@@ -110,11 +127,13 @@ class FormWindow : public QWidget, private Dispatcher {
   const ControlView* ViewOf(const ui::Control& control) const;
   // The views after from in the tab order, round to the one before it (all of them for none).
   std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
-  // Whether the user sees where the control shows the focus (ControlView::FocusArea), some of it, or
-  // all of it where the mark needs it all, on the client area, inside its frames and not under the
-  // controls in front of it; on screen, also on the screens' free area and not under the program's
-  // windows in front of this one: what the user cannot see is never handed the focus.
+  // Whether the user sees enough of where the control shows the focus (ControlView::FocusArea) to tell
+  // it, on the client area, inside its frames and not under the controls in front of it; on screen,
+  // also on the screens' free area and not under the program's windows in front of this one: what the
+  // user cannot see, or sees only a sliver of, is never handed the focus.
   bool Seen(const ControlView& view) const;
+  // Whether the part seen of a focus mark (whole: one lost once any of it is hidden) tells it.
+  static bool Told(const QRegion& seen, const QRect& mark, bool whole);
   // Of an area of the screen (global pixels), what lies on the screens' free area and not under a
   // window of the program that stands in front of this one, frame and all.
   QRegion SeenOnTheScreen(const QRegion& area) const;
@@ -138,6 +157,11 @@ class FormWindow : public QWidget, private Dispatcher {
   // To the next control in the tab order that the window may hand the focus to.
   void PassFocusOn(const ControlView* from);
   void KeepFocusWhereTheWindowMayPassIt();
+  // A window manager may activate a window a moment before it raises it (icewm, xfwm4 at times), while
+  // the program's other windows still cover its controls and the window keeps the focus itself: for a
+  // moment after the activation, the control that had the focus, or else the next that the window may
+  // hand it to, takes it once the user sees it.
+  void HandTheFocusOnOnceRaised(const ControlView* had);
 
   ui::Form* form_;
   Dispatcher& dispatcher_;
@@ -150,6 +174,11 @@ class FormWindow : public QWidget, private Dispatcher {
   std::vector<MenuEntry> menus_;
   std::vector<TimerEntry> timers_;
   double placed_left_ = -1e300, placed_top_ = -1e300;
+  // What the model's place is moved by (twips) since the window was loaded, as the frame the windows
+  // stand in was centred on a changed screen.
+  QPointF start_shift_;
+  // Where the program last put the client area.
+  std::optional<QPoint> placed_at_;
   // Where the client area was placed while the window was hidden, until it is shown there.
   std::optional<QPoint> place_when_shown_;
   // The frame the window manager drew round the window when it was last seen shown.

@@ -13,6 +13,7 @@
 #include "desktop/painting.h"
 #include "desktop/picture_store.h"
 #include "desktop/printing.h"
+#include "shell/frame_geometry.h"
 
 namespace desktop {
 
@@ -177,8 +178,20 @@ void Frontend::KeepTheWindowsOnTheScreens() {
   keeping_on_screen_ = true;
   QTimer::singleShot(0, screen_watch_.get(), [this] {
     keeping_on_screen_ = false;
-    for (auto& [form, window] : windows_) window->KeepOnTheScreen();
+    const QPointF shift = TakeTheScreensSize();
+    for (auto& [form, window] : windows_) window->StandAsAtAStart(shift);
   });
+}
+
+// The windows stand in a frame centred on the screen (shell::MainFrameOrigin): the program takes the
+// screen's new size, as at a start on it, and the frame moves by as much as its centring does.
+QPointF Frontend::TakeTheScreensSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const shell::FrameOrigin before = shell::MainFrameOrigin(desktop_.screen);
+  desktop_.screen.SetSizePixels(screen->size().width(), screen->size().height());
+  const shell::FrameOrigin after = shell::MainFrameOrigin(desktop_.screen);
+  return {after.left - before.left, after.top - before.top};
 }
 
 void Frontend::ApplyPointer(int pointer) {

@@ -5,6 +5,7 @@
 // disappear; the program ends when the model has no window left.
 
 #include <QApplication>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <filesystem>
@@ -52,6 +53,8 @@ class Frontend : public Dispatcher {
   void WatchTheScreens();
   void WatchTheScreen(QScreen* screen);
   void KeepTheWindowsOnTheScreens();
+  // The screen's size given to the program; how far the frame the windows stand in moves (twips).
+  QPointF TakeTheScreensSize();
 
   ui::Desktop& desktop_;
   bool quit_when_done_;

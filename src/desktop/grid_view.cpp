@@ -15,6 +15,9 @@ namespace {
 
 constexpr QRgb kFlatLineColor = qRgb(192, 192, 192);
 constexpr int kCellPadding = 2;
+// The narrowest and lowest cell, in pixels, whose dotted frame the user tells from the grid lines
+// round it.
+constexpr int kLeastCellForTheMark = 8;
 
 // Rows (or columns) shown from position 0: the fixed ones, then the scrolled ones from first on, as
 // long as they start inside the available length.
@@ -197,8 +200,9 @@ void GridWidget::paintEvent(QPaintEvent*) {
   if (hasFocus()) PaintFocus(p, rows, cols);
 }
 
-// Round the current cell; round the whole cell area while the current cell is out of view, so that a
-// grid tabbed to always shows that it has the focus.
+// Round the current cell; round the whole cell area while the current cell is out of view or too
+// narrow or low to hold a mark the user can tell (a bar's spacer column), so that a grid tabbed to
+// always shows that it has the focus.
 void GridWidget::PaintFocus(QPainter& p, const std::vector<Band>& rows, const std::vector<Band>& cols) {
   QStyleOptionFocusRect focus;
   focus.initFrom(this);
@@ -209,8 +213,9 @@ void GridWidget::PaintFocus(QPainter& p, const std::vector<Band>& rows, const st
 QRect GridWidget::FocusRectIn(const std::vector<Band>& rows, const std::vector<Band>& cols) const {
   auto row = std::find_if(rows.begin(), rows.end(), [this](const Band& b) { return b.index == grid_.Row(); });
   auto col = std::find_if(cols.begin(), cols.end(), [this](const Band& b) { return b.index == grid_.Col(); });
-  return row != rows.end() && col != cols.end() ? QRect(col->start, row->start, col->size - 1, row->size - 1)
-                                                : viewport()->rect();
+  const bool marked = row != rows.end() && col != cols.end() && row->size >= kLeastCellForTheMark &&
+                      col->size >= kLeastCellForTheMark;
+  return marked ? QRect(col->start, row->start, col->size - 1, row->size - 1) : viewport()->rect();
 }
 
 QRect GridWidget::FocusArea() const {

@@ -371,8 +371,9 @@ TEST_F(FrontendTest, AnActivatedWindowPassesOverAControlItMayNotHandTheFocusTo) 
 
 // Tab and Shift+Tab pass over a control the user cannot see: wholly under a control in front of it, in
 // a frame that is, or off the client area though inside the window's outer size, where the model takes
-// it as in view. Partly seen, a control keeps its stop; moved back into view, it takes its place again.
-// Shift+Tab goes the same round backwards.
+// it as in view; so they do over one of which the user sees only a sliver of where it shows the focus
+// (less than half of its tick box and caption across or down). Seen so far, a control keeps its stop;
+// moved back into view, it takes its place again. Shift+Tab goes the same round backwards.
 TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
   ASSERT_TRUE(Activate(&Window()));
   SampleForm& f = *form_;
@@ -397,6 +398,8 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
   auto reached = [](const std::vector<const ui::Control*>& stops, const ui::Control& c) {
     return std::find(stops.begin(), stops.end(), &c) != stops.end();
   };
+  // The client area's height, in twips.
+  const int bottom = WidgetOf(f.Check2)->parentWidget()->height() * 15;
   const struct {
     const char* what;
     std::function<void()> move;
@@ -407,7 +410,10 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
        [&] { f.Picture1.Move(60, 30, 4400, 1500); },
        {&f.Command1, &f.Check1}},
       {"below the client area", [&] { f.Check2.Move(5800, 7300); }, {&f.Check2}},
-      {"partly under another", [&] { f.Check2.Move(5000, 1600); }, {}},
+      // Picture1 begins at 5700: more than half of the 1800 twips shows, then less, then 2 pixels.
+      {"partly under another", [&] { f.Check2.Move(4700, 1600); }, {}},
+      {"under another but for less than half", [&] { f.Check2.Move(5000, 1600); }, {&f.Check2}},
+      {"under another but for a sliver", [&] { f.Check2.Move(5670, 1600); }, {&f.Check2}},
       {"under a hidden control",
        [&] {
          f.Picture1.Move(5700, 450, 2400, 340);
@@ -415,6 +421,7 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
        },
        {}},
       {"partly below the client area", [&] { f.Check2.Move(5800, 6400); }, {}},
+      {"below the client area but for a sliver", [&] { f.Check2.Move(5800, bottom - 45); }, {&f.Check2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -444,10 +451,10 @@ TEST_F(FrontendTest, TabPassesOverAControlTheUserCannotSee) {
   }
 }
 
-// The window hands no control the focus while the user cannot see it: where the program asks for it the
-// window keeps it itself (null below), as the hidden control would have, keys acting on nothing; a button
-// that gave it up passes it over; and a control that goes out of sight while it holds the focus passes
-// it on to the next one the user sees.
+// The window hands no control the focus while the user cannot see it: where the program asks for it, it
+// goes on to the next control the user sees, which shows it; a button that gave it up passes it over;
+// and a control that goes out of sight while it holds the focus passes it on to the next one the user
+// sees. Where no control is seen the window keeps it itself (null below), keys acting on nothing.
 TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
   ASSERT_TRUE(Activate(&Window()));
   SampleForm& f = *form_;
@@ -460,6 +467,14 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
       {"asked for by the program", &f.Command2,
        [&] {
          f.Text1.Move(5800, 1600);
+         f.Text1.SetFocus();
+       },
+       &f.Combo1},
+      {"asked for by the program where no control is seen", &f.Command2,
+       [&] {
+         f.Text1.Move(5800, 1600);
+         for (ui::Control* c : f.Controls())
+           if (c != &f.Text1) c->SetEnabled(false);
          f.Text1.SetFocus();
        },
        nullptr},
@@ -479,7 +494,7 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
        &f.Option1},
       {"held by a control that moved off the client area", &f.Check2, [&] { f.Check2.Move(5800, 7300); },
        &f.Option1},
-      {"held by a control the window narrowed away from", &f.Check2, [&] { f.SetWidth(5000); }, &f.Text1},
+      {"held by a control the window narrowed away from", &f.Check2, [&] { f.SetWidth(5500); }, &f.Text1},
       {"held by a control whose frame moved off the client area", &f.Command1,
        [&] { f.Frame1.Move(120, 9000); }, &f.Command2},
   };
@@ -487,7 +502,7 @@ TEST_F(FrontendTest, TheWindowHandsTheFocusOnlyToAControlTheUserSees) {
     SCOPED_TRACE(c.what);
     f.SetWidth(9000);
     f.Frame1.Move(120, 60);
-    f.Command2.SetEnabled(true);
+    for (ui::Control* control : f.Controls()) control->SetEnabled(true);
     f.Command2.SetVisible(true);
     f.Check2.Move(5800, 520, 1800, 250);
     f.Text1.Move(4500, 1000, 1200, 300);
@@ -1102,9 +1117,13 @@ std::string FocusName(const shell::App& app, const Frontend& frontend) {
 }
 
 // At start only "ＥＮＤ" could take the main window's focus; the window keeps it itself, so that a
-// Return, Space or Enter after switching to it ends nothing. Tab still reaches "ＥＮＤ".
+// Return, Space or Enter after switching to it ends nothing. Tab still reaches "ＥＮＤ", where the
+// screen shows it (on a screen 800 pixels wide only a sliver of its caption shows).
 TEST(KeyboardRoadTest, TheMainWindowHandsNoSingleKeyTheEndButton) {
-  Application();
+  if (const auto elsewhere = ElsewhereOnAScreenOf(QSize(1024, 768))) {
+    EXPECT_EQ(*elsewhere, "");
+    return;
+  }
   program::Program app;
   Frontend frontend(app, false);
   app.Start();
@@ -1339,8 +1358,9 @@ int ChangedOn(const FormWindow& window, const QWidget* widget, const QImage& a, 
 // stop of one whole round of Tab and of Shift+Tab. The stops keep the window's tab order; the
 // navigator's switches and the going panel are stops only while they are in view, the race overview
 // only while it is, the grids under it not while it hides their current cells, wholly or all but a
-// sliver, and no control under the graph window or off the screen's free area (on a small screen the
-// window, taller and wider than the screen, keeps only its top left on it).
+// sliver, and no control under the graph window or off the screen's free area, nor one of which only a
+// sliver shows there (on a small screen the window, taller and wider than the screen, keeps only its
+// top left on it).
 void EveryTabStopOfTheAnalysisWindowIsSeenInEveryState(bool small_screen) {
   program::Program app;
   Frontend frontend(app, false);
@@ -1413,12 +1433,13 @@ void EveryTabStopOfTheAnalysisWindowIsSeenInEveryState(bool small_screen) {
        {"Command19", "Combo1"},
        {"MSFlexGrid3", "MSFlexGrid4", "Check4", "Check5", "Check6", "Check7"},
        {"Option7"}},
+      // "評価" lies at the far right of the navigator's switches: on a small screen a sliver of it shows.
       {"analysed and coloured",
        "select frmAg3.Combo1 1\n",
        {"Command20", "Command5", "Command9", "Command10", "Command11"},
-       {"MSFlexGrid1", "Check4", "Check5", "Check6", "Check7", "Text1"},
+       {"MSFlexGrid1", "Check4", "Check5", "Check6", "Text1"},
        {"MSFlexGrid3", "MSFlexGrid4"},
-       {"MSFlexGrid2"}},
+       {"MSFlexGrid2", "Check7"}},
       {"the going panel shown", "", {"Check6"}, {"MSFlexGrid4", "Check6"}, {"MSFlexGrid3"}, {"MSFlexGrid2"}},
       // The runner grid's current cell, the tick box that arms "色解除" and the colour dots lie under it.
       {"the graph window on in front",
@@ -1472,6 +1493,59 @@ void EveryTabStopOfTheAnalysisWindowIsSeenInEveryState(bool small_screen) {
       const FormWindow* graph = frontend.WindowOf(*app.FindLoaded("frmAg14"));
       EXPECT_TRUE(graph != nullptr && graph->isVisible());
     }
+  }
+}
+
+// Where two pictures of the window differ on a control and a pixel round it: the changed pixels' bounding
+// box, in the picture.
+QRect ChangedBox(const FormWindow& window, const QWidget* widget, const QImage& a, const QImage& b) {
+  const NonClient nc = NonClientOf(*window.Model());
+  const QPoint origin = widget->mapTo(&window, QPoint(0, 0)) + QPoint(nc.border, nc.border + nc.caption);
+  const QRect area = QRect(origin, widget->size()).adjusted(-1, -1, 1, 1) & a.rect();
+  QRect changed;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+  return changed;
+}
+
+// With "評価" on, "総合評価" fills the evaluation window's grid, disables itself and puts the focus on a
+// text box below the window's edge: the focus goes on to the grid, the one control the user sees, whose
+// current cell (a bar's spacer, a few pixels wide) holds no mark one can tell: the grid shows it round
+// its cell area, after the key and after Tab.
+TEST(KeyboardRoadTest, TheEvaluationWindowShowsTheFocusAfterItsOverallEvaluation) {
+  Application();
+  program::Program app;
+  Frontend frontend(app, false);
+  app.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
+  ASSERT_EQ(testsupport::RunLines(app,
+                                  "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\n"
+                                  "click frmAg3.Command20\nclick frmAg3.Command5\nclick frmAg3.Command9\n"
+                                  "click frmAg3.Check7\n"),
+            "");
+  frontend.Sync();
+  ui::Form& evaluation = *app.FindLoaded("frmAg15");
+  FormWindow* window = frontend.WindowOf(evaluation);
+  ASSERT_TRUE(Activate(window));
+  window->WidgetOf(*evaluation.FindControl("Command1"))->setFocus(Qt::TabFocusReason);
+  PressKey(Qt::Key_Space);
+  ASSERT_FALSE(evaluation.FindControl("Command1")->Enabled());
+  for (const char* after : {"総合評価", "Tab"}) {
+    SCOPED_TRACE(after);
+    QWidget* focus = QApplication::focusWidget();
+    const ui::Control* holder = ControlOf(*window, focus);
+    ASSERT_NE(holder, nullptr) << "the window holds the focus itself";
+    EXPECT_EQ(holder->Name(), "MSFlexGrid1");
+    EXPECT_TRUE(SeenOnTheScreen(*window, focus));
+    const QImage with = window->Render();
+    window->setFocus(Qt::OtherFocusReason);
+    const QImage without = window->Render();
+    focus->setFocus(Qt::TabFocusReason);
+    const QRect mark = ChangedBox(*window, focus, with, without);
+    EXPECT_GE(mark.width(), 8) << "a mark too narrow to tell";
+    EXPECT_GE(mark.height(), 8) << "a mark too low to tell";
+    PressKey(Qt::Key_Tab);
   }
 }
 
