@@ -9,11 +9,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "analysis/frm_ag3.h"
 #include "desktop/form_window.h"
@@ -21,6 +25,7 @@
 #include "desktop/painting.h"
 #include "intake/frm_ag2.h"
 #include "program/program.h"
+#include "shell/frm_ag0.h"
 #include "tests/support/case_names.h"
 #include "tests/support/sample_road.h"
 #include "tests/support/scoped_env.h"
@@ -814,6 +819,114 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(NameOf(std::get<0>(info.param))) +
              (std::get<1>(info.param) == GraphDuring::kShown ? "_GraphShown" : "_GraphSwitchedOff");
     });
+
+// After the analysis the main window is the frame's top bar and the analysis window fills the rest of
+// it. A screen that shrinks under them (1024 x 768 to 800 x 600) puts each where a start on the smaller
+// screen puts it, at its place in the frame centred on that screen, kept on it: the analysis window then
+// no longer lies over the whole main window, whose menu, "印刷" and "ＥＮＤ" were lost under it, and no
+// window of the program lies wholly under another.
+class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
+                                         public ::testing::WithParamInterface<WindowManager> {
+ protected:
+  QSize Screen() const override { return {1024, 768}; }
+  WindowManager Manager() const override { return GetParam(); }
+
+  // The window's frame on the screen, as the window manager draws it.
+  QRect Framed(const char* name) {
+    return QRect(ClientOrigin(IdOf(name)), WindowOf(name)->size()).marginsAdded(DrawnFrame(IdOf(name)));
+  }
+  // What of the window's frame no other window of the program in front of it covers.
+  QRegion Uncovered(const char* name, const std::vector<const char*>& names) {
+    QRegion uncovered(Framed(name));
+    for (const char* other : names)
+      if (std::string(other) != name && FramedInFront(IdOf(other), IdOf(name))) uncovered -= Framed(other);
+    return uncovered;
+  }
+};
+
+TEST_P(AfterTheAnalysisTheScreenShrinks, EveryWindowStandsAsAStartOnTheSmallerScreenPutsIt) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  const std::vector<const char*> names = {"frmAg0", "frmAg3"};
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg3"}));
+  Settled("frmAg3");
+  // The places a start on the smaller screen gives the windows.
+  program::Program small;
+  small.screen.SetSizePixels(800, 600);
+  small.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(small), "");
+  ASSERT_EQ(testsupport::RunLines(small, kAnalysedRace), "");
+  auto start_place = [&](const char* name) {
+    const ui::Form& form = *small.FindLoaded(name);
+    const desktop::NonClient nc = desktop::NonClientOf(form);
+    const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
+                       desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
+    return desktop::KeptOnScreen(QRect(given, WindowOf(name)->size()), DrawnFrame(IdOf(name)), FreeArea());
+  };
+  // Placed so; icewm keeps the client area of a window wider than the screen at the screen's edge, the
+  // frame's border beyond it.
+  auto placed = [&](const char* name) {
+    const QPoint client = ClientOrigin(IdOf(name)), start = start_place(name);
+    const bool wider = Framed(name).width() > FreeArea().width();
+    return client.y() == start.y() &&
+           (client.x() == start.x() || (wider && client.x() >= FreeArea().left() && client.x() <= start.x()));
+  };
+
+  std::string why;
+  ASSERT_TRUE(ResizeScreen({800, 600}, why)) << why;
+  ASSERT_TRUE(WaitUntil([] {
+    const QRect area = FreeArea();
+    return area.right() < 800 && QGuiApplication::primaryScreen()->availableGeometry() == area;
+  })) << "the program did not see the screen shrink";
+  WaitUntil([&] { return std::all_of(names.begin(), names.end(), placed); });
+  Settle(kSettling);
+  for (const char* name : names) {
+    const QPoint client = ClientOrigin(IdOf(name)), start = start_place(name);
+    EXPECT_TRUE(placed(name)) << name << " stands at " << client.x() << "," << client.y() << ", not at "
+                              << start.x() << "," << start.y();
+    EXPECT_FALSE(Uncovered(name, names).isEmpty()) << name << " lies wholly under another window";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
+                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
+                                           WindowManager::kTwm),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+class TheMainWindowActivated : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  Desktop Given() const override { return GetParam(); }
+};
+
+// A window manager may activate a window a moment before it raises it (icewm and xfwm4 at an Alt+Tab):
+// the main window, activated while the analysis window still lies over its controls (on a screen 600
+// pixels high the analysis window is moved up over it) and raised a moment later, hands the focus to the
+// print box once the user sees it, and the first Space ticks the box.
+TEST_P(TheMainWindowActivated, BeforeItIsRaisedShowsTheFocusOnceRaised) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  Do("click frmAg3.Command10\nclick frmAg3.Command11\n");
+  ASSERT_TRUE(Mapped({"frmAg0", "frmAg3"}));
+  Settled("frmAg3");
+  desktop::FormWindow* main = WindowOf("frmAg0");
+  ui::CheckBox& box = app_.FindLoaded<shell::frmAg0>()->Check1;
+  ASSERT_TRUE(box.Enabled());
+  ASSERT_TRUE(FramedInFront(IdOf("frmAg3"), IdOf("frmAg0")));
+  RunTool("xdotool windowfocus " + IdOf("frmAg0"));
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == main; }));
+  ASSERT_FALSE(main->WidgetOf(box)->hasFocus()) << "the box had the focus before the window was raised";
+  RunTool("xdotool windowraise " + IdOf("frmAg0"));
+  EXPECT_TRUE(WaitUntil([&] { return main->WidgetOf(box)->hasFocus(); })) << "no control took the focus";
+  RunTool("xdotool key space");
+  EXPECT_TRUE(WaitUntil([&] { return box.Value() == ui::kChecked; })) << "Space did nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TheMainWindowActivated,
+                         ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
+                                           Desktop{{1024, 600}, WindowManager::kIcewm},
+                                           Desktop{{800, 600}, WindowManager::kIcewm},
+                                           Desktop{{1024, 600}, WindowManager::kTwm}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
  protected:

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -572,6 +573,30 @@ bool Above(const std::string& upper, const std::string& lower) {
   const auto up = std::find(order.begin(), order.end(), upper);
   const auto low = std::find(order.begin(), order.end(), lower);
   return up != order.end() && low != order.end() && up > low;
+}
+
+bool FramedInFront(const std::string& upper, const std::string& lower) {
+  // The root's child that holds each window.
+  auto frame_of = [](std::string window) {
+    for (TreeOf tree = Tree(window); !tree.parent.empty() && tree.parent != tree.root; tree = Tree(window))
+      window = tree.parent;
+    return window;
+  };
+  const std::string up = frame_of(upper), low = frame_of(lower);
+  // xwininfo lists the children topmost first, one a line, each line beginning with its id.
+  std::istringstream children(RunTool("xwininfo -root -children"));
+  std::vector<std::string> order;
+  for (std::string line; std::getline(children, line);) {
+    std::istringstream words(line);
+    std::string id;
+    if (words >> id && id.rfind("0x", 0) == 0) order.push_back(id);
+  }
+  const auto at = [&order](const std::string& id) {
+    return std::find_if(order.begin(), order.end(), [&id](const std::string& listed) {
+      return std::stoul(listed, nullptr, 16) == std::stoul(id, nullptr, 16);
+    });
+  };
+  return at(up) != order.end() && at(low) != order.end() && at(up) < at(low);
 }
 
 QPoint ClientOrigin(const std::string& window) {

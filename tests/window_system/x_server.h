@@ -74,6 +74,9 @@ constexpr unsigned kMotifClose = 0x20;
 std::vector<std::string> StackingOrder();
 // Whether the first window is stacked above the second.
 bool Above(const std::string& upper, const std::string& lower);
+// Whether the first window's frame stands in front of the second's, as the X server stacks the root's
+// children: also where the window manager keeps no stacking list (twm).
+bool FramedInFront(const std::string& upper, const std::string& lower);
 // Where the window's own area begins on the screen, inside the window manager's frame.
 QPoint ClientOrigin(const std::string& window);
 // What the window manager's frame adds round the window on each side (_NET_FRAME_EXTENTS).
