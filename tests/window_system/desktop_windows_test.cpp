@@ -739,10 +739,11 @@ class TheScreenShrinks : public OnTheDisplay,
 };
 
 // A screen that shrinks (a laptop leaving its monitor, a lower resolution) brings every window of the
-// program onto it as at start: moved just enough to lie on the free area with its frame, a window larger
-// than the area with its left edge and title bar on it; a window the user dragged to where it still
-// fits stays there. The graph window, shown during the change or switched on after it, stands on the
-// screen, and comes back there when switched off and on.
+// program onto it as a start on it does: at its place in the frame centred on the smaller screen, moved
+// just enough to lie on the free area with its frame, a window larger than the area with its left edge
+// and title bar on it; a window the user dragged to where it still fits stays there. The graph window,
+// shown during the change or switched on after it, stands where a start puts it, and comes back there
+// when switched off and on.
 TEST_P(TheScreenShrinks, EveryWindowIsBroughtOntoItAndADraggedOneThatFitsStays) {
   ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
   Do(kAnalysedRace);
@@ -795,12 +796,24 @@ TEST_P(TheScreenShrinks, EveryWindowIsBroughtOntoItAndADraggedOneThatFitsStays) 
   for (const char* name : windows)
     EXPECT_TRUE(OnTheFreeArea(name)) << name << " is not on the screen: " << Where(name);
   EXPECT_EQ(ClientOrigin(dragged_id), dragged) << "the dragged " << moved << " moved";
+  // Where a start on the smaller screen puts the graph window: its place in the frame centred on that
+  // screen, moved just enough.
+  program::Program small;
+  small.screen.SetSizePixels(800, 600);
+  small.Start();
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(small), "");
+  ASSERT_EQ(testsupport::RunLines(small, std::string(kAnalysedRace) + kEveryCompanion), "");
+  const ui::Form& graph_at_start = *small.FindLoaded("frmAg14");
+  const desktop::NonClient nc = desktop::NonClientOf(graph_at_start);
+  const QPoint given(desktop::TwipsToPixels(graph_at_start.Left()) + nc.border,
+                     desktop::TwipsToPixels(graph_at_start.Top()) + nc.border + nc.caption);
   const QPoint graph =
-      desktop::KeptOnScreen(QRect(graph_before, WindowOf("frmAg14")->size()), graph_frame, FreeArea());
+      desktop::KeptOnScreen(QRect(given, WindowOf("frmAg14")->size()), graph_frame, FreeArea());
   EXPECT_EQ(ClientOrigin(IdOf("frmAg14")), graph)
-      << "the graph window is not moved just enough: " << Where("frmAg14") << ", from " << graph_before.x()
-      << "," << graph_before.y() << " in a frame " << graph_frame.left() << " " << graph_frame.top() << " "
-      << graph_frame.right() << " " << graph_frame.bottom();
+      << "the graph window does not stand as at a start: " << Where("frmAg14") << ", from " << given.x()
+      << "," << given.y() << " in a frame " << graph_frame.left() << " " << graph_frame.top() << " "
+      << graph_frame.right() << " " << graph_frame.bottom() << " (at " << graph_before.x() << ","
+      << graph_before.y() << " before)";
 
   Do("click frmAg3.Check5\n");
   ASSERT_TRUE(WaitUntil([&] { return !Viewable(IdOf("frmAg14")); }));
