@@ -306,6 +306,118 @@ TEST(TarveloScript, AScriptThatCannotBeReadEndsTheRunWithStatusTwo) {
   }
 }
 
+// What is no script (a device, a FIFO fed without end, a meeting file given as the script by mistake, a
+// line of control bytes) ends the run at once, with status 1 and one short line of text on standard
+// error: a line beyond 65,536 bytes is read no further, and what a message repeats of a line is cut and
+// escaped. The run's own folder goes.
+TEST(TarveloScript, WhatIsNoScriptEndsTheRunAtOnceWithOneShortLine) {
+  using namespace std::string_literals;
+  const PipeSignalIgnored pipe_signal_ignored;
+  const std::string too_long = "line 1: longer than 65,536 bytes\n";
+  struct Case {
+    const char* what;
+    std::function<int(const fs::path& folder, const std::array<int, 3>& streams)> run;
+    std::string said;
+  };
+  const auto run_on = [](const std::string& script) {
+    return [script](const fs::path& folder, const std::array<int, 3>& streams) {
+      return StatusOf(StartDriver({script}, streams, folder / "tmp", folder));
+    };
+  };
+  const Case cases[] = {
+      {"/dev/zero", run_on("/dev/zero"), too_long},
+      {"a FIFO fed without end",
+       [](const fs::path& folder, const std::array<int, 3>& streams) {
+         EXPECT_EQ(::mkfifo((folder / "script.fifo").c_str(), 0600), 0);
+         const pid_t pid = StartDriver({"script.fifo"}, streams, folder / "tmp", folder);
+         // Fed until the driver has gone: a write then fails (SIGPIPE ignored here).
+         std::thread feeder([&] {
+           const Descriptor fifo(::open((folder / "script.fifo").c_str(), O_WRONLY | O_CLOEXEC));
+           const std::string bytes(65536, 'y');
+           while (WriteAll(fifo.Get(), bytes)) {
+           }
+         });
+         const int status = StatusOf(pid);
+         feeder.join();
+         return status;
+       },
+       too_long},
+      {"a meeting file of one long line", run_on(TARVELO_SOURCE_DIR "/sample/kol_uma.kd2"), too_long},
+      {"a meeting file of one line within the bound", run_on(TARVELO_SOURCE_DIR "/sample/kol_den1.kd2"),
+       "line 1: unknown command \"05200201030120021019\": 05200201030120021019    0" + std::string(33, ' ') +
+           "\\x82R\\x8d\u0396\\xa2\\x8f\\x9f…\n"},
+      {"a line with ESC and NUL",
+       [&](const fs::path& folder, const std::array<int, 3>& streams) {
+         std::ofstream(folder / "given.script") << "click frmAg0\x1b[2J\0.Command1\n"s;
+         return run_on("given.script")(folder, streams);
+       },
+       "line 1: unknown window \"frmAg0\\x1b[2J\\x00\": click frmAg0\\x1b[2J\\x00.Command1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    fs::create_directories(temp.Path() / "tmp");
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const int status = c.run(temp.Path(), {kDevNull, kDevNull, err.Get()});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+  }
+}
+
+// A standard output closed when the run starts takes no facts, and no descriptor the run opens takes
+// its place: the run says so and ends with status 1 before any line is carried out, --help too.
+TEST(TarveloScript, AStandardOutputClosedAtStartEndsTheRunBeforeAnyLine) {
+  for (const char* given : {"lines.script", "--help"}) {
+    SCOPED_TRACE(given);
+    testsupport::ScopedTempDir temp;
+    fs::create_directories(temp.Path() / "tmp");
+    std::ofstream(temp.Path() / "lines.script") << "shot frmAg0 ag0.png\ndump forms\n";
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const int status =
+        StatusOf(StartDriver({given}, {kDevNull, kClosed, err.Get()}, temp.Path() / "tmp", temp.Path()));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
+              "tarvelo-script: cannot write the standard output: Bad file descriptor\n");
+    EXPECT_FALSE(fs::exists(temp.Path() / "ag0.png"));
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+  }
+}
+
+// A standard error closed when the run starts takes the messages nowhere: no descriptor the run opens
+// (Qt's own, for a window drawn) stands in its place, the facts are those of a run that has one, and the
+// status is the one it would have.
+TEST(TarveloScript, AStandardErrorClosedAtStartTakesTheMessagesNowhere) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path picture = temp.Path() / "ag0.png";
+  const std::string drawn = "shot frmAg0 " + picture.string() + "\ndump forms\n",
+                    after = "bogus\ndump frmAg0\n";
+  const Outcome expected = RunOnFiles({"--timing", "-"}, drawn + after, temp.Path());
+  ASSERT_TRUE(WIFEXITED(expected.status) && WEXITSTATUS(expected.status) == 1) << Described(expected.status);
+  fs::remove(picture);
+  ASSERT_NE(expected.err.find("line 3: unknown command \"bogus\": bogus\n"), std::string::npos)
+      << expected.err;
+  Pipe in, out;
+  const pid_t pid = StartDriver({"--timing", "-"}, {in.read_end->Get(), out.write_end->Get(), kClosed},
+                                temp.Path() / "tmp");
+  in.read_end->Close();
+  out.write_end->Close();
+  ASSERT_TRUE(WriteAll(in.write_end->Get(), drawn));
+  std::string facts;
+  ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, 1));
+  // A window drawn, its messages said: what stands as standard error now is /dev/null.
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/2"), "/dev/null");
+  ASSERT_TRUE(WriteAll(in.write_end->Get(), after));
+  in.write_end->Close();
+  facts += ReadAll(out.read_end->Get());
+  const int status = StatusOf(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+  EXPECT_TRUE(facts == expected.out) << facts.size() << " " << expected.out.size();
+  EXPECT_TRUE(fs::exists(picture));
+  EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+}
+
 // A standard stream in non-blocking mode, as a parent that shares its pipe that way hands it over, with
 // a slow reader (or writer) at the other end: a pipe that is full (or empty) is waited for, not taken
 // for a failure or for the script's end. The run gets every byte through, as on blocking pipes, and
