@@ -44,8 +44,7 @@ enum class LineRead { kLine, kTooLong, kEnd };
 // Reads the script's next line into `line`, without its end ("\n", or "\r\n" after a line at the
 // bound), holding no more than kLineBound bytes of it: a longer one is read no further. kEnd at the
 // script's end, and where its buffer could not read it (a read error): the stream is bad then, as
-// std::getline leaves it, and the line that failure cut short is dropped. `line` holds kLineBound
-// bytes already, so that reading it takes no memory.
+// std::getline leaves it, and the line that failure cut short is dropped.
 LineRead ReadLine(std::istream& script, std::string& line) {
   using Traits = std::istream::traits_type;
   line.clear();
@@ -580,7 +579,6 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
               const FrontendHooks& hooks, const ScriptOptions& options) {
   Runner runner(app, out, err, hooks);
   std::string line, trimmed;
-  line.reserve(kLineBound);
   for (int number = 1;; ++number) {
     trimmed.clear();
     try {
