@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -197,10 +198,10 @@ bool PipeClosed(const driver::CheckedOutput& output, const driver::CheckedOutput
 }
 
 // A closed pipe (`| head`) ends the run as it ends any program that writes to one, by SIGPIPE and
-// without a word, once the run's folder is gone; a caller that ignores SIGPIPE gets status 1.
+// without a word, once the run's folder is gone; a caller that ignores or blocks SIGPIPE gets status 1.
 int EndByClosedPipe(std::optional<driver::RunFolder>& run) {
   run.reset();
-  if (!driver::SignalIgnored(SIGPIPE)) driver::EndBySignal(SIGPIPE);
+  if (!driver::SignalIgnored(SIGPIPE) && !driver::SignalBlocked(SIGPIPE)) driver::EndBySignal(SIGPIPE);
   return 1;
 }
 
@@ -222,6 +223,28 @@ int ReportScript(const std::string& given, int error, int status) {
   std::cerr << "tarvelo-script: cannot read " << ScriptName(given) << ": "
             << std::error_code(error, std::generic_category()).message() << '\n';
   return 2;
+}
+
+// Lets a signal the run takes end it while the run waits for its script's next line, where only the
+// main thread can see it (sent to that thread alone) as where any can.
+void WakeForSignals(const std::optional<driver::RunFolder>& run, driver::CheckedInput& input) {
+  if (run && run->SignalDescriptor() >= 0)
+    input.WakeFor(run->SignalDescriptor(), [&run] { run->EndBySignalComing(); });
+}
+
+// A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
+// status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
+void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
+                          [[maybe_unused]] int script_descriptor) {
+#ifdef TARVELO_WITH_QT
+  desktop::OnFrontendFailure([&run, script_descriptor](const std::string& why) {
+    std::cerr << "tarvelo-script: " << why << '\n';
+    // No more of the script is read: its descriptor goes to the removal, with the run's own.
+    ::close(script_descriptor);
+    if (run) run->Remove();
+    std::_Exit(1);
+  });
+#endif
 }
 
 // Puts a buffer under a stream for as long as it lives, the one it had back after.
@@ -268,8 +291,8 @@ int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
   };
 #endif
   const int status = driver::RunScript(app, script, out, std::cerr, hooks, args.options);
-  // A signal taken ends the run by it, with nothing more said.
-  driver::AwaitTakenSignal();
+  // A signal that came ends the run by it, with nothing more said.
+  if (run) run->EndBySignalComing();
   return ReportFrames(args.frames_name, unusable, frame_files, ReportUnwritten(unwritten, status));
 }
 
@@ -310,8 +333,10 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // No line is carried out once a signal is taken, or once what is said of the run meets a closed pipe.
-  args.options.ended = [&errors] { return driver::SignalTaken() || errors.Error() == EPIPE; };
+  // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
+  args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };
+  WakeForSignals(run, input);
+  EndOnFrontendFailure(run, script_descriptor);
   int status = 1;
   try {
     status = RunProgram(args, script, out, run);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/signalfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,30 +17,39 @@
 #include <vector>
 
 #include "model/text.h"
+#include "tools/driver/descriptor_wait.h"
 
 namespace driver {
 
 namespace {
 
 // The signals that end a program by default and come from outside it (a fault of its own, as SIGSEGV,
-// is no ending to tidy up after), less those whose action is not the default now: one ignored, as
-// SIGHUP under nohup, stays ignored, and one a profiler or sanitizer handles stays its.
+// is no ending to tidy up after), less those whose action is not the default now and those the caller
+// blocked: one ignored, as SIGHUP under nohup, stays ignored, one a profiler or sanitizer handles stays
+// its, and one blocked stays pending for the caller, as it does for a run without a folder of its own.
 sigset_t EndingSignals() {
-  sigset_t signals;
+  sigset_t signals, blocked;
   sigemptyset(&signals);
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
   std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM, SIGUSR1,
                              SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR};
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
   for (const int signal : ending) {
     struct sigaction now {};
-    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) sigaddset(&signals, signal);
+    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL &&
+        sigismember(&blocked, signal) == 0)
+      sigaddset(&signals, signal);
   }
   return signals;
 }
 
-// The signal the folder's remover took, once it took one: from then on no script line is started, and
-// the run waits for the signal to end it.
+// The signal the run ends by, once one is taken, on whichever thread took it: from then on no script
+// line is started, and the run waits for the signal to end it.
 std::atomic<int> taken_signal{0};
+// Set by the folder's thread once a signal is there for it, before it takes it: the signal stays
+// pending until then, so that the run, looking before each line at what is pending and then here,
+// never misses one between the two.
+std::atomic<bool> signal_arriving{false};
 
 std::string ErrorText(int error) {
   return std::error_code(error, std::generic_category()).message();
@@ -58,19 +68,26 @@ std::error_code RemoveFolder(const std::filesystem::path& folder) {
 }
 
 // Removes the folder; when it stays, says so on standard error in one write (the line whole, whatever
-// else writes there) and gives false.
+// else writes there), waiting while a non-blocking pipe there is full, and gives false.
 bool RemoveFolderOrSay(const std::filesystem::path& folder) {
   const std::error_code error = RemoveFolder(folder);
   if (!error) return true;
   const std::string line = "tarvelo-script: cannot remove the folder made for the run: " + folder.native() +
                            ": " + ErrorText(error.value()) + "\n";
-  for (size_t done = 0; done < line.size();) {
-    const ssize_t written = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;  // nowhere to say it: the status tells
-    done += static_cast<size_t>(written);
-  }
+  WriteWhole(STDERR_FILENO, line.data(), line.size());  // where it cannot be said, the status tells
   return false;
+}
+
+// Takes the signal for the run, on the thread that took it from the system: removes the folder and
+// ends the program by the signal. Where another thread took one first, waits here for that one to end
+// the program.
+[[noreturn]] void TakeSignal(int signal, const std::filesystem::path& folder) {
+  int none = 0;
+  if (!taken_signal.compare_exchange_strong(none, signal)) {
+    for (;;) ::pause();  // every signal the run takes blocked here
+  }
+  if (!folder.empty()) RemoveFolderOrSay(folder);
+  EndBySignal(signal);
 }
 
 // What the run sends the taker with its stop signal, so that none sent from outside is taken for it.
@@ -84,16 +101,19 @@ bool IsStopRequest(const siginfo_t& info) {
 
 // Takes the signals until the run asks it to stop (its stop signal with the mark, sent to this thread):
 // one taken from outside removes the folder and ends the program by the signal's own action. The run
-// waits for the answer before it ends, so that a signal taken first always ends it.
-void TakeSignals(sigset_t signals, std::filesystem::path folder) {
+// waits for the answer before it ends, so that a signal taken first always ends it. With a signalfd,
+// a signal is waited for before it is taken, and marked as arriving in between.
+void TakeSignals(sigset_t signals, int descriptor, std::filesystem::path folder) {
   for (;;) {
+    if (descriptor >= 0 && WaitUntilReady(descriptor, POLLIN)) signal_arriving.store(true);
     siginfo_t info{};
     const int signal = ::sigwaitinfo(&signals, &info);
     if (signal < 0) continue;
-    if (IsStopRequest(info)) return;
-    taken_signal.store(signal);
-    RemoveFolderOrSay(folder);
-    EndBySignal(signal);
+    if (IsStopRequest(info)) {
+      signal_arriving.store(false);
+      return;
+    }
+    TakeSignal(signal, folder);
   }
 }
 
@@ -129,13 +149,9 @@ bool SignalIgnored(int signal) {
   return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
-bool SignalTaken() {
-  return taken_signal.load() != 0;
-}
-
-void AwaitTakenSignal() {
-  if (!SignalTaken()) return;
-  for (;;) ::pause();  // every signal blocked here: the taker ends the program
+bool SignalBlocked(int signal) {
+  sigset_t blocked;
+  return ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked) == 0 && sigismember(&blocked, signal) == 1;
 }
 
 bool SignalPendingHere(int signal) {
@@ -164,9 +180,12 @@ RunFolder::RunFolder() {
     ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
     return;
   }
+  // Without one (no descriptor left), the signals are taken all the same, and the run looks for one
+  // sent to its own thread only before each line.
+  signal_descriptor_ = ::signalfd(-1, &signals_, SFD_CLOEXEC | SFD_NONBLOCK);
   try {
     // Stopped and joined when the folder goes: it holds nothing but the folder's name.
-    taker_ = std::thread(TakeSignals, signals_, path_);
+    taker_ = std::thread(TakeSignals, signals_, signal_descriptor_, path_);
   } catch (const std::system_error&) {
     // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
     ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
@@ -210,14 +229,21 @@ bool RunFolder::MakeRuntimeFolder() {
 
 bool RunFolder::Remove() {
   const bool taking = taker_.joinable();
+  bool stopped = true;
   if (taking) {
     // Never returns when the taker took a signal before this request: that signal ends the run. Should
     // the request find no room among the signals waiting, the taker is left to the program's end.
-    if (::pthread_sigqueue(taker_.native_handle(), stop_signal_, sigval{.sival_ptr = StopMark()}) == 0) {
+    stopped = ::pthread_sigqueue(taker_.native_handle(), stop_signal_, sigval{.sival_ptr = StopMark()}) == 0;
+    if (stopped) {
       taker_.join();
     } else {
       taker_.detach();
     }
+  }
+  // Closed first, so that the removal has its descriptor; kept for a taker left running.
+  if (signal_descriptor_ >= 0 && stopped) {
+    ::close(signal_descriptor_);
+    signal_descriptor_ = -1;
   }
   if (opened_ >= 0) ::close(opened_);
   opened_ = -1;
@@ -226,6 +252,26 @@ bool RunFolder::Remove() {
   // A signal that came since the taker stopped ends the run now, as it would have.
   if (taking) ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
   return removed;
+}
+
+bool RunFolder::SignalComing() const {
+  if (!taker_.joinable()) return false;
+  // What is pending first, then the mark: a signal the taker took since was marked before it was taken.
+  sigset_t pending, coming;
+  if (::sigpending(&pending) == 0 && sigandset(&coming, &pending, &signals_) == 0 &&
+      sigisemptyset(&coming) == 0)
+    return true;
+  return signal_arriving.load() || taken_signal.load() != 0;
+}
+
+void RunFolder::EndBySignalComing() const {
+  if (!SignalComing()) return;
+  // Taken here when it waits for this thread still; else the taker has it, and ends the program.
+  const timespec now{};
+  siginfo_t info{};
+  const int signal = ::sigtimedwait(&signals_, &info, &now);
+  if (signal > 0) TakeSignal(signal, path_);
+  for (;;) ::pause();
 }
 
 RunFolder::~RunFolder() {

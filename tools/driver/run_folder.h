@@ -4,7 +4,8 @@
 // ($TMPDIR, else /tmp), removed with what it holds when the run ends, however it ends: at the script's
 // end, by a closed pipe, or by a signal that ends a program and comes from outside it (SIGHUP, SIGINT,
 // SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR and
-// SIGRTMIN to SIGRTMAX), before the signal ends it.
+// SIGRTMIN to SIGRTMAX, unless ignored, handled or blocked when the run starts), before the signal
+// ends it.
 
 #include <signal.h>
 
@@ -18,10 +19,11 @@ class RunFolder {
  public:
   // Makes the folder, and from then on takes those signals in a thread of its own that removes the
   // folder and then lets the signal end the program as it would have (a signal ignored or handled when
-  // the folder is made, as SIGHUP under nohup, is left as it is). Made before any other thread starts,
-  // so that every thread leaves those signals to it; a write to a closed pipe then fails with EPIPE,
-  // its SIGPIPE left pending on the thread that wrote, for the run to end by it once the folder is
-  // gone. Path() is empty when no folder could be made, and Failure() says why.
+  // the folder is made, as SIGHUP under nohup, or blocked then by the caller, is left as it is). Made
+  // before any other thread starts, so that every thread leaves those signals to it; a write to a
+  // closed pipe then fails with EPIPE, its SIGPIPE left pending on the thread that wrote, for the run
+  // to end by it once the folder is gone. Path() is empty when no folder could be made, and Failure()
+  // says why.
   RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
@@ -40,6 +42,17 @@ class RunFolder {
   // "FOLDER: REASON" for the folder that could not be made; empty while none failed.
   const std::string& Failure() const { return failure_; }
 
+  // Whether one of the signals has come, for the thread that made the folder: taken by the folder's
+  // thread, or waiting for this thread or the program (the folder's thread not yet at it, or sent to
+  // this thread alone, which no other thread can take). No script line is started then.
+  bool SignalComing() const;
+  // When one has come, ends the program by it, the folder removed first as the folder's thread would,
+  // and never returns; else returns at once.
+  void EndBySignalComing() const;
+  // A descriptor that polls readable while one of the signals waits for the polling thread or the
+  // program, for the waits of the thread that made the folder; -1 when there is none.
+  int SignalDescriptor() const { return signal_descriptor_; }
+
  private:
   // Makes the folder; false when it cannot, and failure_ says why.
   bool MakeFolder();
@@ -48,9 +61,10 @@ class RunFolder {
   std::string failure_;
   int opened_ = -1;  // the folder, when its name is not text: the runtime folder is named through it
   sigset_t signals_{};
-  sigset_t mask_before_{};  // the signals blocked before these were
-  int stop_signal_ = 0;     // sent to the taker to stop it
-  std::thread taker_;       // takes the signals while the folder is there
+  sigset_t mask_before_{};      // the signals blocked before these were
+  int stop_signal_ = 0;         // sent to the taker to stop it
+  int signal_descriptor_ = -1;  // a signalfd of the signals
+  std::thread taker_;           // takes the signals while the folder is there
 };
 
 // Whether XDG_RUNTIME_DIR names no runtime folder the frontend can use: unset or empty (as under
@@ -61,13 +75,10 @@ bool RuntimeFolderUnusable();
 
 // Ends the program as the signal's default action would (a core dump included), from this thread.
 [[noreturn]] void EndBySignal(int signal);
-// Whether a run folder's thread took one of its signals: the run is ending by it, and no script line
-// may be carried out after it.
-bool SignalTaken();
-// When a signal was taken, waits here for it to end the program; else returns at once.
-void AwaitTakenSignal();
 // Whether the signal is ignored now.
 bool SignalIgnored(int signal);
+// Whether the signal is blocked on this thread now.
+bool SignalBlocked(int signal);
 // Whether the signal waits, blocked, on this thread or the program: a SIGPIPE there tells that a
 // write to a closed pipe failed.
 bool SignalPendingHere(int signal);
