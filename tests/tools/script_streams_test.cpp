@@ -461,73 +461,75 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
                              "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\n"
                              "tick frmAg2.Timer1 2\nmousedown frmAg3.MSFlexGrid2 800 575\n";
-  for (const bool full_pipe : {false, true}) {
-    for (const int ending : {0, SIGTERM}) {
-      SCOPED_TRACE(std::string(ending == 0 ? "the script's end" : "SIGTERM") +
-                   (full_pipe ? ", standard error a full non-blocking pipe" : ""));
-      testsupport::ScopedTempDir temp;
-      const fs::path tmp = temp.Path() / "tmp";
-      fs::create_directories(tmp);
-      const Descriptor err_file(OpenForOutput(temp.Path() / "err.txt"));
-      Pipe err_pipe;
-      if (full_pipe) {
-        const int flags = ::fcntl(err_pipe.write_end->Get(), F_GETFL);
-        ASSERT_EQ(::fcntl(err_pipe.write_end->Get(), F_SETFL, flags | O_NONBLOCK), 0);
-      }
-      Pipe in;
-      const pid_t pid = StartDriver(
-          {"-"}, {in.read_end->Get(), kDevNull, full_pipe ? err_pipe.write_end->Get() : err_file.Get()}, tmp);
-      in.read_end->Close();
-      const size_t filled = full_pipe ? FillPipe(err_pipe.write_end->Get()) : 0;
-      err_pipe.write_end->Close();
-      ASSERT_TRUE(WriteAll(in.write_end->Get(), frames));
-      // The frames saved in the run's folder: it holds files, and it can be removed only through a
-      // descriptor.
-      fs::path folder;
-      for (int wait = 0; wait < 3000 && folder.empty(); ++wait) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(tmp))
-          if (fs::exists(entry.path() / "GRAPTH2.bmp")) folder = entry.path();
-        ::usleep(10000);
-      }
-      ASSERT_FALSE(folder.empty());
-      // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a
-      // sanitizer checks memory through a pipe), too few to go down to the deepest folder.
-      fs::path deep = folder;
-      for (int level = 0; level < 20; ++level) deep /= "deep";
-      fs::create_directories(deep);
-      rlimit limit{};
-      ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
-      limit.rlim_cur = LimitLeavingFree(pid, 4);
-      ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
-      if (ending == 0) {
-        in.write_end->Close();
-      } else {
-        // Taken while the run waits for its script, not as it ends: the removal holds every descriptor
-        // left for a moment, and a sanitizer checking the memory of objects the ending run destroys
-        // meanwhile would find none for its pipe and take the object for a bad one.
-        WaitsForItsScript(pid);
-        ::kill(pid, ending);
-      }
-      std::string said;
-      if (full_pipe) {
-        // Read late, once the run has met the full pipe.
-        ::usleep(300000);
-        said = ReadAll(err_pipe.read_end->Get());
-        EXPECT_GE(said.size(), filled);
-        said.erase(0, filled);
-      }
-      const int status = StatusOf(pid);
-      in.write_end->Close();
-      if (ending == 0) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
-      } else {
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
-      }
-      if (!full_pipe) said = testsupport::FileBytes(temp.Path() / "err.txt");
-      EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
-                          ": Too many open files\n");
-      EXPECT_TRUE(fs::exists(folder));
+  struct Case {
+    int ending;  // 0 for the script's end
+    bool full_pipe;
+  };
+  for (const auto [ending, full_pipe] : {Case{0, false}, {SIGTERM, false}, {0, true}, {SIGTERM, true}}) {
+    SCOPED_TRACE(std::string(ending == 0 ? "the script's end" : "SIGTERM") +
+                 (full_pipe ? ", standard error a full non-blocking pipe" : ""));
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp";
+    fs::create_directories(tmp);
+    const Descriptor err_file(OpenForOutput(temp.Path() / "err.txt"));
+    Pipe err_pipe;
+    if (full_pipe) {
+      const int flags = ::fcntl(err_pipe.write_end->Get(), F_GETFL);
+      ASSERT_EQ(::fcntl(err_pipe.write_end->Get(), F_SETFL, flags | O_NONBLOCK), 0);
     }
+    Pipe in;
+    const pid_t pid = StartDriver(
+        {"-"}, {in.read_end->Get(), kDevNull, full_pipe ? err_pipe.write_end->Get() : err_file.Get()}, tmp);
+    in.read_end->Close();
+    const size_t filled = full_pipe ? FillPipe(err_pipe.write_end->Get()) : 0;
+    err_pipe.write_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), frames));
+    // The frames saved in the run's folder: it holds files, and it can be removed only through a
+    // descriptor.
+    fs::path folder;
+    for (int wait = 0; wait < 3000 && folder.empty(); ++wait) {
+      for (const fs::directory_entry& entry : fs::directory_iterator(tmp))
+        if (fs::exists(entry.path() / "GRAPTH2.bmp")) folder = entry.path();
+      ::usleep(10000);
+    }
+    ASSERT_FALSE(folder.empty());
+    // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a
+    // sanitizer checks memory through a pipe), too few to go down to the deepest folder.
+    fs::path deep = folder;
+    for (int level = 0; level < 20; ++level) deep /= "deep";
+    fs::create_directories(deep);
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
+    limit.rlim_cur = LimitLeavingFree(pid, 4);
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+    if (ending == 0) {
+      in.write_end->Close();
+    } else {
+      // Taken while the run waits for its script, not as it ends: the removal holds every descriptor
+      // left for a moment, and a sanitizer checking the memory of objects the ending run destroys
+      // meanwhile would find none for its pipe and take the object for a bad one.
+      WaitsForItsScript(pid);
+      ::kill(pid, ending);
+    }
+    std::string said;
+    if (full_pipe) {
+      // Read late, once the run has met the full pipe.
+      ::usleep(300000);
+      said = ReadAll(err_pipe.read_end->Get());
+      EXPECT_GE(said.size(), filled);
+      said.erase(0, filled);
+    }
+    const int status = StatusOf(pid);
+    in.write_end->Close();
+    if (ending == 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
+    }
+    if (!full_pipe) said = testsupport::FileBytes(temp.Path() / "err.txt");
+    EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
+                        ": Too many open files\n");
+    EXPECT_TRUE(fs::exists(folder));
   }
 }
 
