@@ -590,11 +590,8 @@ TEST(TarveloScript, NoLineRunsAfterASignal) {
 // folder; a closed pipe under a blocked SIGPIPE ends the run with status 1, as under an ignored one.
 TEST(TarveloScript, ASignalEndsTheRunHoweverSentUnlessTheCallerBlockedIt) {
   const PipeSignalIgnored pipe_signal_ignored;
-  testsupport::ScopedTempDir temp;
-  const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
-  const std::string first = FirstFacts(temp.Path());
-  fs::create_directory(runtime);
-  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
   const auto to_program = [](pid_t pid, Descriptor&) { ::kill(pid, SIGTERM); };
   const auto to_main_thread = [](pid_t pid, Descriptor&) { SignalMainThread(pid, SIGTERM); };
   const auto closing_output = [](pid_t, Descriptor& output) { output.Close(); };
@@ -618,6 +615,11 @@ TEST(TarveloScript, ASignalEndsTheRunHoweverSentUnlessTheCallerBlockedIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
+    fs::create_directories(tmp);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
     Setting setting;
     if (c.blocked != 0) setting.blocked.push_back(c.blocked);
     std::vector<std::string> args = {"-"};
