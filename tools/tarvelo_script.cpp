@@ -225,13 +225,6 @@ int ReportScript(const std::string& given, int error, int status) {
   return 2;
 }
 
-// Lets a signal the run takes end it while the run waits for its script's next line, where only the
-// main thread can see it (sent to that thread alone) as where any can.
-void WakeForSignals(const std::optional<driver::RunFolder>& run, driver::CheckedInput& input) {
-  if (run && run->SignalDescriptor() >= 0)
-    input.WakeFor(run->SignalDescriptor(), [&run] { run->EndBySignalComing(); });
-}
-
 // A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
 // status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
 void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
@@ -335,7 +328,6 @@ int main(int argc, char** argv) {
   }
   // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
   args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };
-  WakeForSignals(run, input);
   EndOnFrontendFailure(run, script_descriptor);
   int status = 1;
   try {

@@ -24,7 +24,6 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -414,16 +413,10 @@ rlim_t LimitLeavingFree(pid_t pid, int count) {
   return static_cast<rlim_t>(limit);
 }
 
-// Waits until the process's main thread waits for its script's next line: in a read of its standard
-// input, or in a poll of it and of the descriptor of the signals the run takes; false where the system
-// does not tell (then after a moment) or it never does.
+// Waits until the process's main thread waits in a read of its standard input (the driver, for its
+// script's next line); false where the system does not tell (then after a moment) or it never does.
 bool WaitsForItsScript(pid_t pid) {
   const std::string reading = std::to_string(SYS_read) + " 0x0 ";
-#ifdef SYS_poll
-  const std::string polling = std::to_string(SYS_poll);
-#else
-  const std::string polling = std::to_string(SYS_ppoll);
-#endif
   for (int wait = 0; wait < 3000; ++wait) {
     std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
     std::string now;
@@ -431,10 +424,7 @@ bool WaitsForItsScript(pid_t pid) {
       ::usleep(1000000);
       return false;
     }
-    std::istringstream call(now);
-    std::string number, descriptors, count;
-    call >> number >> descriptors >> count;
-    if (now.rfind(reading, 0) == 0 || (number == polling && count == "0x2")) return true;
+    if (now.rfind(reading, 0) == 0) return true;
     ::usleep(10000);
   }
   return false;

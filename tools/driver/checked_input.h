@@ -3,7 +3,6 @@
 // the script, a closed standard input, an I/O error part way), so that a script that could not be read
 // whole is never taken for one that ended.
 
-#include <functional>
 #include <streambuf>
 #include <vector>
 
@@ -18,22 +17,14 @@ class CheckedInput : public std::streambuf {
   // The errno of the read that failed; 0 while every one went through. A stream over this buffer is bad
   // from then on, and the line the failure cut short is not given.
   int Error() const { return error_; }
-  // While it waits for the script, waits for `descriptor` too (a signal's, which a read would not
-  // see), and calls `woken` whenever that one is readable, before the script is read any further.
-  void WakeFor(int descriptor, std::function<void()> woken);
 
  protected:
   int_type underflow() override;
 
  private:
-  // Waits until the script can be read, or the descriptor to wake for can (woken_ called then).
-  void AwaitScript();
-
   int descriptor_;
   std::vector<char> buffer_;
   int error_ = 0;
-  int wake_descriptor_ = -1;
-  std::function<void()> woken_;
 };
 
 }  // namespace driver

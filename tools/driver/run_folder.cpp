@@ -1,16 +1,18 @@
 #include "tools/driver/run_folder.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <stdlib.h>
-#include <sys/signalfd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -43,13 +45,14 @@ sigset_t EndingSignals() {
   return signals;
 }
 
-// The signal the run ends by, once one is taken, on whichever thread took it: from then on no script
-// line is started, and the run waits for the signal to end it.
-std::atomic<int> taken_signal{0};
-// Set by the folder's thread once a signal is there for it, before it takes it: the signal stays
-// pending until then, so that the run, looking before each line at what is pending and then here,
-// never misses one between the two.
-std::atomic<bool> signal_arriving{false};
+// The first signal that came, 0 before: set by the handler, on whichever thread got the signal, and
+// waited for (a futex) by the folder's thread. From then on no script line is started.
+alignas(std::atomic_ref<int>::required_alignment) int signal_come = 0;
+
+// Held by the thread that removes the folder: the run at its end, or the one that takes a signal, which
+// ends the program holding it.
+std::mutex removal;
+bool folder_gone = false;  // under removal: whoever came first removed it, or failed to
 
 std::string ErrorText(int error) {
   return std::error_code(error, std::generic_category()).message();
@@ -78,51 +81,43 @@ bool RemoveFolderOrSay(const std::filesystem::path& folder) {
   return false;
 }
 
-// Takes the signal for the run, on the thread that took it from the system: removes the folder and
-// ends the program by the signal. Where another thread took one first, waits here for that one to end
-// the program.
+// Ends the program by the signal, the folder removed first unless it is gone, on whichever thread
+// comes first (the folder's own, or the run's between two lines); one that comes second waits here for
+// the first to end the program.
 [[noreturn]] void TakeSignal(int signal, const std::filesystem::path& folder) {
-  int none = 0;
-  if (!taken_signal.compare_exchange_strong(none, signal)) {
-    for (;;) ::pause();  // every signal the run takes blocked here
-  }
-  if (!folder.empty()) RemoveFolderOrSay(folder);
+  removal.lock();  // held until the program ends
+  if (!folder_gone && !folder.empty()) RemoveFolderOrSay(folder);
+  folder_gone = true;
   EndBySignal(signal);
 }
 
-// What the run sends the taker with its stop signal, so that none sent from outside is taken for it.
-void* StopMark() {
-  return &taken_signal;
+// The handler of the signals: notes the first to come and wakes the folder's thread, nothing more (a
+// store and a system call, both safe in a handler, and no descriptor).
+void NoteSignal(int signal) {
+  const int saved_errno = errno;
+  int none = 0;
+  std::atomic_ref<int>(signal_come).compare_exchange_strong(none, signal);
+  ::syscall(SYS_futex, &signal_come, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+  errno = saved_errno;
 }
 
-bool IsStopRequest(const siginfo_t& info) {
-  return info.si_code == SI_QUEUE && info.si_pid == ::getpid() && info.si_value.sival_ptr == StopMark();
-}
-
-// Takes the signals until the run asks it to stop (its stop signal with the mark, sent to this thread):
-// one taken from outside removes the folder and ends the program by the signal's own action. The run
-// waits for the answer before it ends, so that a signal taken first always ends it. With a signalfd,
-// a signal is waited for before it is taken, and marked as arriving in between.
-void TakeSignals(sigset_t signals, int descriptor, std::filesystem::path folder) {
+// The folder's thread: waits until a signal has come, then takes it. The signals are blocked here, so
+// that the handler runs on a thread of the run's, which then starts no more script lines.
+void TakeSignals(std::filesystem::path folder) {
   for (;;) {
-    if (descriptor >= 0 && WaitUntilReady(descriptor, POLLIN)) signal_arriving.store(true);
-    siginfo_t info{};
-    const int signal = ::sigwaitinfo(&signals, &info);
-    if (signal < 0) continue;
-    if (IsStopRequest(info)) {
-      signal_arriving.store(false);
-      return;
-    }
-    TakeSignal(signal, folder);
+    if (const int signal = std::atomic_ref<int>(signal_come).load(); signal != 0) TakeSignal(signal, folder);
+    ::syscall(SYS_futex, &signal_come, FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
   }
 }
 
-// The signal the run sends the taker to stop it: one it takes, a real-time one where there is one, as
-// those queue apart from any sent from outside.
-int StopSignal(const sigset_t& signals) {
-  for (int signal = SIGRTMAX; signal > 0; --signal)
-    if (sigismember(&signals, signal) == 1) return signal;
-  return 0;
+// Notes each of the signals in the handler from now on.
+void HandleSignals(const sigset_t& signals) {
+  struct sigaction noting {};
+  noting.sa_handler = NoteSignal;
+  noting.sa_mask = signals;
+  noting.sa_flags = SA_RESTART;  // what the run waits for is waited for again, until the run ends
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (sigismember(&signals, signal) == 1) ::sigaction(signal, &noting, nullptr);
 }
 
 // Whether the name's bytes read as text give the name back.
@@ -168,28 +163,25 @@ bool RuntimeFolderUnusable() {
 }
 
 RunFolder::RunFolder() {
-  // Taken from every thread before the folder exists, so that no signal finds it without its remover.
-  signals_ = EndingSignals();
-  stop_signal_ = StopSignal(signals_);
-  if (stop_signal_ == 0) {
+  const sigset_t signals = EndingSignals();
+  if (sigisemptyset(&signals) == 1) {
     MakeFolder();  // none to take: each acts as it did
     return;
   }
-  ::pthread_sigmask(SIG_BLOCK, &signals_, &mask_before_);
-  if (!MakeFolder()) {
-    ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
-    return;
+  // Blocked while the folder is made and its thread started, which keeps them blocked for good: one
+  // that comes meanwhile waits for the handler.
+  sigset_t mask_before;
+  ::pthread_sigmask(SIG_BLOCK, &signals, &mask_before);
+  if (MakeFolder()) {
+    try {
+      // Runs until the program ends: it holds nothing but the folder's name.
+      std::thread(TakeSignals, path_).detach();
+      HandleSignals(signals);
+    } catch (const std::system_error&) {
+      // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
+    }
   }
-  // Without one (no descriptor left), the signals are taken all the same, and the run looks for one
-  // sent to its own thread only before each line.
-  signal_descriptor_ = ::signalfd(-1, &signals_, SFD_CLOEXEC | SFD_NONBLOCK);
-  try {
-    // Stopped and joined when the folder goes: it holds nothing but the folder's name.
-    taker_ = std::thread(TakeSignals, signals_, signal_descriptor_, path_);
-  } catch (const std::system_error&) {
-    // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
-    ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
-  }
+  ::pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
 }
 
 bool RunFolder::MakeFolder() {
@@ -228,50 +220,25 @@ bool RunFolder::MakeRuntimeFolder() {
 }
 
 bool RunFolder::Remove() {
-  const bool taking = taker_.joinable();
-  bool stopped = true;
-  if (taking) {
-    // Never returns when the taker took a signal before this request: that signal ends the run. Should
-    // the request find no room among the signals waiting, the taker is left to the program's end.
-    stopped = ::pthread_sigqueue(taker_.native_handle(), stop_signal_, sigval{.sival_ptr = StopMark()}) == 0;
-    if (stopped) {
-      taker_.join();
-    } else {
-      taker_.detach();
-    }
-  }
-  // Closed first, so that the removal has its descriptor; kept for a taker left running.
-  if (signal_descriptor_ >= 0 && stopped) {
-    ::close(signal_descriptor_);
-    signal_descriptor_ = -1;
-  }
   if (opened_ >= 0) ::close(opened_);
   opened_ = -1;
-  const bool removed = path_.empty() || RemoveFolderOrSay(path_);
+  bool removed = true;
+  {
+    // Waits for good where a signal is being taken: that one ends the run.
+    const std::lock_guard<std::mutex> removing(removal);
+    if (!folder_gone && !path_.empty()) removed = RemoveFolderOrSay(path_);
+    folder_gone = true;
+  }
   path_.clear();
-  // A signal that came since the taker stopped ends the run now, as it would have.
-  if (taking) ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
   return removed;
 }
 
 bool RunFolder::SignalComing() const {
-  if (!taker_.joinable()) return false;
-  // What is pending first, then the mark: a signal the taker took since was marked before it was taken.
-  sigset_t pending, coming;
-  if (::sigpending(&pending) == 0 && sigandset(&coming, &pending, &signals_) == 0 &&
-      sigisemptyset(&coming) == 0)
-    return true;
-  return signal_arriving.load() || taken_signal.load() != 0;
+  return std::atomic_ref<int>(signal_come).load() != 0;
 }
 
 void RunFolder::EndBySignalComing() const {
-  if (!SignalComing()) return;
-  // Taken here when it waits for this thread still; else the taker has it, and ends the program.
-  const timespec now{};
-  siginfo_t info{};
-  const int signal = ::sigtimedwait(&signals_, &info, &now);
-  if (signal > 0) TakeSignal(signal, path_);
-  for (;;) ::pause();
+  if (const int signal = std::atomic_ref<int>(signal_come).load(); signal != 0) TakeSignal(signal, path_);
 }
 
 RunFolder::~RunFolder() {

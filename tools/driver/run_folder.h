@@ -11,27 +11,25 @@
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace driver {
 
 class RunFolder {
  public:
-  // Makes the folder, and from then on takes those signals in a thread of its own that removes the
-  // folder and then lets the signal end the program as it would have (a signal ignored or handled when
-  // the folder is made, as SIGHUP under nohup, or blocked then by the caller, is left as it is). Made
-  // before any other thread starts, so that every thread leaves those signals to it; a write to a
-  // closed pipe then fails with EPIPE, its SIGPIPE left pending on the thread that wrote, for the run
-  // to end by it once the folder is gone. Path() is empty when no folder could be made, and Failure()
-  // says why.
+  // Makes the folder, and from then on notes those signals in a handler (on whichever thread gets one,
+  // the main thread first) that wakes a thread of its own, which removes the folder and then lets the
+  // signal end the program as it would have (a signal ignored or handled when the folder is made, as
+  // SIGHUP under nohup, or blocked then by the caller, is left as it is: one blocked stays pending).
+  // Made before any other thread starts, so that a signal sent while it is made waits for the handler.
+  // Path() is empty when no folder could be made, and Failure() says why.
   RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
   // Removes the folder if Remove() did not.
   ~RunFolder();
-  // Stops taking the signals, removes the folder and lets the signals act as they did. A signal taken
-  // before ends the program by it, and this never returns; one that came meanwhile ends it once the
-  // folder is gone. False when the folder stays, said on standard error with its name and the reason.
+  // Removes the folder. A signal taken before ends the program by it, and this never returns; one that
+  // comes later still ends the program by it, the folder being gone. False when the folder stays, said
+  // on standard error with its name and the reason.
   bool Remove();
   const std::filesystem::path& Path() const { return path_; }
   // Makes the folder `runtime` in this one (mode 0700) and names it in XDG_RUNTIME_DIR, so that the
@@ -42,16 +40,12 @@ class RunFolder {
   // "FOLDER: REASON" for the folder that could not be made; empty while none failed.
   const std::string& Failure() const { return failure_; }
 
-  // Whether one of the signals has come, for the thread that made the folder: taken by the folder's
-  // thread, or waiting for this thread or the program (the folder's thread not yet at it, or sent to
-  // this thread alone, which no other thread can take). No script line is started then.
+  // Whether one of the signals has come, sent to the program or to any of its threads: no script line
+  // is started then. Costs a load from memory, no call to the system.
   bool SignalComing() const;
-  // When one has come, ends the program by it, the folder removed first as the folder's thread would,
-  // and never returns; else returns at once.
+  // When one has come, ends the program by it, the folder removed first (here, or by the folder's own
+  // thread, whichever comes first), and never returns; else returns at once.
   void EndBySignalComing() const;
-  // A descriptor that polls readable while one of the signals waits for the polling thread or the
-  // program, for the waits of the thread that made the folder; -1 when there is none.
-  int SignalDescriptor() const { return signal_descriptor_; }
 
  private:
   // Makes the folder; false when it cannot, and failure_ says why.
@@ -60,11 +54,6 @@ class RunFolder {
   std::filesystem::path path_;
   std::string failure_;
   int opened_ = -1;  // the folder, when its name is not text: the runtime folder is named through it
-  sigset_t signals_{};
-  sigset_t mask_before_{};      // the signals blocked before these were
-  int stop_signal_ = 0;         // sent to the taker to stop it
-  int signal_descriptor_ = -1;  // a signalfd of the signals
-  std::thread taker_;           // takes the signals while the folder is there
 };
 
 // Whether XDG_RUNTIME_DIR names no runtime folder the frontend can use: unset or empty (as under
