@@ -231,6 +231,8 @@ void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run
                           [[maybe_unused]] int script_descriptor) {
 #ifdef TARVELO_WITH_QT
   desktop::OnFrontendFailure([&run, script_descriptor](const std::string& why) {
+    // A failure that a signal's removal of the runtime folder brought about is the signal's.
+    if (run) run->EndBySignalComing();
     std::cerr << "tarvelo-script: " << why << '\n';
     // No more of the script is read: its descriptor goes to the removal, with the run's own.
     ::close(script_descriptor);

@@ -1,21 +1,22 @@
 #include "tools/driver/run_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/futex.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "model/text.h"
@@ -45,79 +46,128 @@ sigset_t EndingSignals() {
   return signals;
 }
 
-// The first signal that came, 0 before: set by the handler, on whichever thread got the signal, and
-// waited for (a futex) by the folder's thread. From then on no script line is started.
+// The first signal that came, 0 before. From then on no script line is started.
 alignas(std::atomic_ref<int>::required_alignment) int signal_come = 0;
 
-// Held by the thread that removes the folder: the run at its end, or the one that takes a signal, which
-// ends the program holding it.
-std::mutex removal;
-bool folder_gone = false;  // under removal: whoever came first removed it, or failed to
+// Where the folder stands, for the handler and for the run's end, which may come at once.
+enum FolderState : int {
+  kThere = 0,
+  kRemovingAtEnd = 1,  // by the run, at its end
+  kGone = 2,           // removed at the run's end, or left where it could not be
+  kTakenBySignal = 3,  // a signal is removing it, on the thread that took the signal, which then ends it
+};
+alignas(std::atomic_ref<int>::required_alignment) int folder_state = kThere;
+// The folder's name, for the handler; set before the first signal can be handled, never freed.
+const char* handled_folder = nullptr;
+// The signals the handler takes.
+sigset_t handled_signals;
 
-std::string ErrorText(int error) {
-  return std::error_code(error, std::generic_category()).message();
+std::atomic_ref<int> FolderState() {
+  return std::atomic_ref<int>(folder_state);
+}
+
+int RemoveEntries(int folder);
+
+// Removes the entry `name` of the open folder `parent` (AT_FDCWD: the current one), a folder with what
+// it holds; 0, or the errno of what could not be removed. Like every step of the removal, safe in a
+// signal handler: system calls and the stack only.
+int RemoveEntry(int parent, const char* name) {
+  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return 0;
+  if (errno != EISDIR) return errno;
+  const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return errno == ENOENT ? 0 : errno;
+  const int error = RemoveEntries(folder);
+  ::close(folder);
+  if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+  return error != 0 ? error : errno;
+}
+
+// Removes what the open folder holds; 0, or the errno of the first entry that could not be removed.
+int RemoveEntries(int folder) {
+  alignas(dirent64) char entries[2048];
+  int failure = 0;
+  for (;;) {
+    const ssize_t got = ::getdents64(folder, entries, sizeof entries);
+    if (got < 0) return errno;
+    if (got == 0) return failure;
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      const char* name = entry->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+      if (const int error = RemoveEntry(folder, name); error != 0 && failure == 0) failure = error;
+    }
+  }
 }
 
 // Removes the folder with what it holds. The run may be writing in it still: a file it makes between
-// two tries goes with the next. The error of the last try when the folder is still there.
-std::error_code RemoveFolder(const std::filesystem::path& folder) {
-  std::error_code error;
+// two tries goes with the next. 0, or the errno of the last try when the folder is still there.
+int RemoveFolder(const char* folder) {
+  int error = 0;
   for (int attempt = 0; attempt < 10; ++attempt) {
-    std::filesystem::remove_all(folder, error);
-    std::error_code unknown;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, unknown))) return {};
+    error = RemoveEntry(AT_FDCWD, folder);
+    struct stat at {};
+    if (error == 0 || (::lstat(folder, &at) != 0 && errno == ENOENT)) return 0;
   }
-  return error ? error : std::make_error_code(std::errc::directory_not_empty);
+  return error;
+}
+
+// Appends text to the line being made in `line`, as far as it holds.
+void Append(char* line, size_t capacity, size_t& size, const char* text) {
+  while (*text != '\0' && size + 1 < capacity) line[size++] = *text++;
 }
 
 // Removes the folder; when it stays, says so on standard error in one write (the line whole, whatever
 // else writes there), waiting while a non-blocking pipe there is full, and gives false.
-bool RemoveFolderOrSay(const std::filesystem::path& folder) {
-  const std::error_code error = RemoveFolder(folder);
-  if (!error) return true;
-  const std::string line = "tarvelo-script: cannot remove the folder made for the run: " + folder.native() +
-                           ": " + ErrorText(error.value()) + "\n";
-  WriteWhole(STDERR_FILENO, line.data(), line.size());  // where it cannot be said, the status tells
+bool RemoveFolderOrSay(const char* folder) {
+  const int error = RemoveFolder(folder);
+  if (error == 0) return true;
+  char line[8192];
+  size_t size = 0;
+  Append(line, sizeof line, size, "tarvelo-script: cannot remove the folder made for the run: ");
+  Append(line, sizeof line, size, folder);
+  Append(line, sizeof line, size, ": ");
+  const char* reason = ::strerrordesc_np(error);
+  Append(line, sizeof line, size, reason != nullptr ? reason : "Unknown error");
+  line[size++] = '\n';
+  WriteWhole(STDERR_FILENO, line, size);  // where it cannot be said, the status tells
   return false;
 }
 
-// Ends the program by the signal, the folder removed first unless it is gone, on whichever thread
-// comes first (the folder's own, or the run's between two lines); one that comes second waits here for
-// the first to end the program.
-[[noreturn]] void TakeSignal(int signal, const std::filesystem::path& folder) {
-  removal.lock();  // held until the program ends
-  if (!folder_gone && !folder.empty()) RemoveFolderOrSay(folder);
-  folder_gone = true;
-  EndBySignal(signal);
+// Ends the program by the signal, the folder removed first, on the thread that took it. Where the run
+// is removing the folder at its end, waits for it to be gone; where another signal is being taken on
+// another thread, waits here for that one to end the program.
+[[noreturn]] void TakeSignal(int signal) {
+  int there = kThere;
+  if (FolderState().compare_exchange_strong(there, kTakenBySignal)) {
+    RemoveFolderOrSay(handled_folder);
+    EndBySignal(signal);
+  }
+  for (int now = there; now == kRemovingAtEnd; now = FolderState().load())
+    ::syscall(SYS_futex, &folder_state, FUTEX_WAIT_PRIVATE, kRemovingAtEnd, nullptr, nullptr, 0);
+  if (FolderState().load() == kGone) EndBySignal(signal);
+  for (;;) ::pause();  // the signals blocked here: the other ends the program
 }
 
-// The handler of the signals: notes the first to come and wakes the folder's thread, nothing more (a
-// store and a system call, both safe in a handler, and no descriptor).
-void NoteSignal(int signal) {
-  const int saved_errno = errno;
+// The handler of the signals: notes the first to come, then takes it on this thread, which carries
+// out no more of the run (mostly the main thread, to which the system gives a signal first).
+void NoteAndTakeSignal(int signal) {
   int none = 0;
   std::atomic_ref<int>(signal_come).compare_exchange_strong(none, signal);
-  ::syscall(SYS_futex, &signal_come, FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
-  errno = saved_errno;
+  TakeSignal(signal);
 }
 
-// The folder's thread: waits until a signal has come, then takes it. The signals are blocked here, so
-// that the handler runs on a thread of the run's, which then starts no more script lines.
-void TakeSignals(std::filesystem::path folder) {
-  for (;;) {
-    if (const int signal = std::atomic_ref<int>(signal_come).load(); signal != 0) TakeSignal(signal, folder);
-    ::syscall(SYS_futex, &signal_come, FUTEX_WAIT_PRIVATE, 0, nullptr, nullptr, 0);
-  }
-}
-
-// Notes each of the signals in the handler from now on.
+// Takes each of the signals in the handler from now on.
 void HandleSignals(const sigset_t& signals) {
-  struct sigaction noting {};
-  noting.sa_handler = NoteSignal;
-  noting.sa_mask = signals;
-  noting.sa_flags = SA_RESTART;  // what the run waits for is waited for again, until the run ends
+  struct sigaction taking {};
+  taking.sa_handler = NoteAndTakeSignal;
+  taking.sa_mask = signals;  // one more, on this thread, waits: the first ends the program
   for (int signal = 1; signal < NSIG; ++signal)
-    if (sigismember(&signals, signal) == 1) ::sigaction(signal, &noting, nullptr);
+    if (sigismember(&signals, signal) == 1) ::sigaction(signal, &taking, nullptr);
+}
+
+std::string ErrorText(int error) {
+  return std::error_code(error, std::generic_category()).message();
 }
 
 // Whether the name's bytes read as text give the name back.
@@ -164,22 +214,16 @@ bool RuntimeFolderUnusable() {
 
 RunFolder::RunFolder() {
   const sigset_t signals = EndingSignals();
-  if (sigisemptyset(&signals) == 1) {
-    MakeFolder();  // none to take: each acts as it did
-    return;
-  }
-  // Blocked while the folder is made and its thread started, which keeps them blocked for good: one
-  // that comes meanwhile waits for the handler.
+  // Blocked until the handler is set, so that one that comes meanwhile waits for it.
   sigset_t mask_before;
   ::pthread_sigmask(SIG_BLOCK, &signals, &mask_before);
-  if (MakeFolder()) {
-    try {
-      // Runs until the program ends: it holds nothing but the folder's name.
-      std::thread(TakeSignals, path_).detach();
-      HandleSignals(signals);
-    } catch (const std::system_error&) {
-      // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
-    }
+  if (MakeFolder() && sigisemptyset(&signals) == 0) {
+    char* name = new char[path_.native().size() + 1];
+    path_.native().copy(name, path_.native().size());
+    name[path_.native().size()] = '\0';
+    handled_folder = name;
+    handled_signals = signals;
+    HandleSignals(signals);
   }
   ::pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
 }
@@ -222,14 +266,22 @@ bool RunFolder::MakeRuntimeFolder() {
 bool RunFolder::Remove() {
   if (opened_ >= 0) ::close(opened_);
   opened_ = -1;
+  if (path_.empty()) return true;
+  // No signal is taken on this thread while it removes the folder: one that comes meanwhile ends the
+  // program once the folder is gone, here or on the thread that took it.
+  sigset_t mask_before;
+  ::pthread_sigmask(SIG_BLOCK, &handled_signals, &mask_before);
+  int there = kThere;
   bool removed = true;
-  {
-    // Waits for good where a signal is being taken: that one ends the run.
-    const std::lock_guard<std::mutex> removing(removal);
-    if (!folder_gone && !path_.empty()) removed = RemoveFolderOrSay(path_);
-    folder_gone = true;
+  if (FolderState().compare_exchange_strong(there, kRemovingAtEnd)) {
+    removed = RemoveFolderOrSay(path_.c_str());
+    FolderState().store(kGone);
+    ::syscall(SYS_futex, &folder_state, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+  } else if (there == kTakenBySignal) {
+    for (;;) ::pause();  // the thread that took the signal ends the program
   }
   path_.clear();
+  ::pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
   return removed;
 }
 
@@ -238,7 +290,7 @@ bool RunFolder::SignalComing() const {
 }
 
 void RunFolder::EndBySignalComing() const {
-  if (const int signal = std::atomic_ref<int>(signal_come).load(); signal != 0) TakeSignal(signal, path_);
+  if (const int signal = std::atomic_ref<int>(signal_come).load(); signal != 0) TakeSignal(signal);
 }
 
 RunFolder::~RunFolder() {

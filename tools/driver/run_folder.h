@@ -16,20 +16,20 @@ namespace driver {
 
 class RunFolder {
  public:
-  // Makes the folder, and from then on notes those signals in a handler (on whichever thread gets one,
-  // the main thread first) that wakes a thread of its own, which removes the folder and then lets the
-  // signal end the program as it would have (a signal ignored or handled when the folder is made, as
-  // SIGHUP under nohup, or blocked then by the caller, is left as it is: one blocked stays pending).
-  // Made before any other thread starts, so that a signal sent while it is made waits for the handler.
-  // Path() is empty when no folder could be made, and Failure() says why.
+  // Makes the folder, and from then on takes those signals in a handler that removes the folder and
+  // then lets the signal end the program as it would have, on the thread that got the signal (mostly
+  // the main thread, to which the system gives one sent to the program first), which carries out no
+  // more of the run. A signal ignored or handled when the folder is made, as SIGHUP under nohup, or
+  // blocked then by the caller, is left as it is: one blocked stays pending. Path() is empty when no
+  // folder could be made, and Failure() says why.
   RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
   // Removes the folder if Remove() did not.
   ~RunFolder();
-  // Removes the folder. A signal taken before ends the program by it, and this never returns; one that
-  // comes later still ends the program by it, the folder being gone. False when the folder stays, said
-  // on standard error with its name and the reason.
+  // Removes the folder. A signal taken before on another thread ends the program by it, and this never
+  // returns; one that comes meanwhile or later still ends the program by it, once the folder is gone.
+  // False when the folder stays, said on standard error with its name and the reason.
   bool Remove();
   const std::filesystem::path& Path() const { return path_; }
   // Makes the folder `runtime` in this one (mode 0700) and names it in XDG_RUNTIME_DIR, so that the
@@ -41,10 +41,10 @@ class RunFolder {
   const std::string& Failure() const { return failure_; }
 
   // Whether one of the signals has come, sent to the program or to any of its threads: no script line
-  // is started then. Costs a load from memory, no call to the system.
+  // is started then. A load from memory, no call to the system.
   bool SignalComing() const;
-  // When one has come, ends the program by it, the folder removed first (here, or by the folder's own
-  // thread, whichever comes first), and never returns; else returns at once.
+  // When one has come (taken on another thread, which ends the program), waits here for the program's
+  // end, or ends it by the signal where the folder is gone; else returns at once.
   void EndBySignalComing() const;
 
  private:
