@@ -42,9 +42,10 @@ mouse would do nothing there; the script goes on after "line N: ignored, WHY: LI
 Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
 write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head), on
 standard output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is
-ignored). A script that cannot be read, at its start or part way (a folder, a closed standard input,
-a read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
-status 2.
+ignored or blocked). A script that cannot be read, at its start or part way (a folder, a closed standard
+input, a read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and
+exit status 2. A desktop frontend that cannot start for shot or printto (no platform Qt can load) stops
+the run: "tarvelo-script: the desktop frontend could not start: REASON" and exit status 1.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
@@ -53,13 +54,16 @@ Options:
                  it they go to a folder made for the run and removed at its end, however it ends: at
                  the script's end, by a closed pipe, or by SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM,
                  SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR or SIGRTMIN to
-                 SIGRTMAX, each unless ignored when the run starts (not by a fault such as SIGSEGV or
-                 SIGABRT, nor by SIGKILL); a folder that could not be removed is named on standard
-                 error, with exit status 1. Never beside the program nor to the user's data folder,
-                 where the desktop program keeps its own. Frames that cannot be written (DIR no folder,
-                 a full disk) are told on standard error at the run's end, with exit status 1. When
-                 XDG_RUNTIME_DIR names no folder of the user's own of mode 0700 (unset, empty, after
-                 sudo -E), the run's folder is made and holds Qt's runtime folder too
+                 SIGRTMAX, each unless ignored or blocked when the run starts (a blocked one stays
+                 pending, for the caller, and the run goes on); not by a fault such as SIGSEGV or
+                 SIGABRT, nor by SIGKILL. Such a signal, sent to the program or to its main thread
+                 alone, stops the script at once: no line starts after it, and the run ends by it. A
+                 folder that could not be removed is named on standard error, with exit status 1.
+                 Never beside the program nor to the user's data folder, where the desktop program keeps
+                 its own. Frames that cannot be written (DIR no folder, a full disk) are told on
+                 standard error at the run's end, with exit status 1. When XDG_RUNTIME_DIR names no
+                 folder of the user's own of mode 0700 (unset, empty, after sudo -E), the run's folder
+                 is made and holds Qt's runtime folder too
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
