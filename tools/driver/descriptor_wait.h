@@ -21,7 +21,8 @@ inline bool WaitUntilReady(int descriptor, short events) {
 }
 
 // Writes the bytes whole, waiting while the descriptor is full (a non-blocking pipe whose reader is
-// slow) rather than giving up; 0, or the errno of the write that failed.
+// slow) rather than giving up; 0, or the errno of the write that failed. System calls only: a signal
+// handler may use it.
 inline int WriteWhole(int descriptor, const char* data, size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(descriptor, data, size);

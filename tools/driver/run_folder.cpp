@@ -62,7 +62,7 @@ const char* handled_folder = nullptr;
 // The signals the handler takes.
 sigset_t handled_signals;
 
-std::atomic_ref<int> FolderState() {
+std::atomic_ref<int> State() {
   return std::atomic_ref<int>(folder_state);
 }
 
@@ -139,13 +139,13 @@ bool RemoveFolderOrSay(const char* folder) {
 // another thread, waits here for that one to end the program.
 [[noreturn]] void TakeSignal(int signal) {
   int there = kThere;
-  if (FolderState().compare_exchange_strong(there, kTakenBySignal)) {
+  if (State().compare_exchange_strong(there, kTakenBySignal)) {
     RemoveFolderOrSay(handled_folder);
     EndBySignal(signal);
   }
-  for (int now = there; now == kRemovingAtEnd; now = FolderState().load())
+  for (int now = there; now == kRemovingAtEnd; now = State().load())
     ::syscall(SYS_futex, &folder_state, FUTEX_WAIT_PRIVATE, kRemovingAtEnd, nullptr, nullptr, 0);
-  if (FolderState().load() == kGone) EndBySignal(signal);
+  if (State().load() == kGone) EndBySignal(signal);
   for (;;) ::pause();  // the signals blocked here: the other ends the program
 }
 
@@ -218,10 +218,7 @@ RunFolder::RunFolder() {
   sigset_t mask_before;
   ::pthread_sigmask(SIG_BLOCK, &signals, &mask_before);
   if (MakeFolder() && sigisemptyset(&signals) == 0) {
-    char* name = new char[path_.native().size() + 1];
-    path_.native().copy(name, path_.native().size());
-    name[path_.native().size()] = '\0';
-    handled_folder = name;
+    handled_folder = ::strdup(path_.c_str());
     handled_signals = signals;
     HandleSignals(signals);
   }
@@ -273,9 +270,9 @@ bool RunFolder::Remove() {
   ::pthread_sigmask(SIG_BLOCK, &handled_signals, &mask_before);
   int there = kThere;
   bool removed = true;
-  if (FolderState().compare_exchange_strong(there, kRemovingAtEnd)) {
+  if (State().compare_exchange_strong(there, kRemovingAtEnd)) {
     removed = RemoveFolderOrSay(path_.c_str());
-    FolderState().store(kGone);
+    State().store(kGone);
     ::syscall(SYS_futex, &folder_state, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
   } else if (there == kTakenBySignal) {
     for (;;) ::pause();  // the thread that took the signal ends the program
