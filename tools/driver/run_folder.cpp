@@ -140,7 +140,7 @@ bool RemoveFolderOrSay(const char* folder) {
 [[noreturn]] void TakeSignal(int signal) {
   int there = kThere;
   if (State().compare_exchange_strong(there, kTakenBySignal)) {
-    RemoveFolderOrSay(handled_folder);
+    if (handled_folder != nullptr) RemoveFolderOrSay(handled_folder);
     EndBySignal(signal);
   }
   for (int now = there; now == kRemovingAtEnd; now = State().load())
