@@ -656,6 +656,8 @@ TEST(TarveloScript, ASignalEndsTheRunHoweverSentUnlessTheCallerBlockedIt) {
 // with the runtime folder in it, goes, and no picture is left; so with no folder of its own.
 TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
   const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
   for (const bool own_folder : {true, false}) {
     SCOPED_TRACE(own_folder ? "its own folder, the runtime folder in it" : "no folder of its own");
     testsupport::ScopedTempDir temp;
@@ -671,10 +673,17 @@ TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
       args = {"--frames", (temp.Path() / "kept").string(), "-"};
       setting.variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     }
-    Pipe in;
+    Pipe in, out;
     const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
-    const pid_t pid = StartDriver(args, {in.read_end->Get(), kDevNull, err.Get()}, tmp, temp.Path(), setting);
+    const pid_t pid =
+        StartDriver(args, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, temp.Path(), setting);
     in.read_end->Close();
+    out.write_end->Close();
+    // A line carried out first, with descriptors to spare: a sanitizer checks the script's stream
+    // through a pipe the first time only.
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
     WaitsForItsScript(pid);
     rlimit limit{};
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
@@ -688,6 +697,7 @@ TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
     EXPECT_EQ(said.rfind("tarvelo-script: the desktop frontend could not start: ", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_TRUE(said.ends_with("\n")) << said;
+    EXPECT_EQ(facts + ReadAll(out.read_end->Get()), first);
     EXPECT_TRUE(fs::is_empty(tmp));
     EXPECT_FALSE(fs::exists(temp.Path() / "shot.png"));
   }
