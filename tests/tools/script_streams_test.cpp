@@ -483,8 +483,8 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       ::usleep(10000);
     }
     ASSERT_FALSE(folder.empty());
-    // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a
-    // sanitizer checks memory through a pipe), too few to go down to the deepest folder.
+    // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a sanitizer
+    // checks memory through a pipe), too few to go down to the deepest folder.
     fs::path deep = folder;
     for (int level = 0; level < 20; ++level) deep /= "deep";
     fs::create_directories(deep);
