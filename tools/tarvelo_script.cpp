@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -49,9 +50,11 @@ Facts that cannot be written (a full disk, a file-size limit) stop the script: "
 write the standard output: REASON" on standard error and exit status 1; a standard output closed when
 the run starts (>&-) stops it so before any line, with "Bad file descriptor". A standard error closed
 when it starts takes the messages nowhere, and the run goes on. A closed pipe (| head), on standard
-output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is ignored). A
-script that cannot be read, at its start or part way (a folder, a closed standard input, a read error),
-stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit status 2.
+output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is ignored or
+blocked). A script that cannot be read, at its start or part way (a folder, a closed standard input, a
+read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
+status 2. A desktop frontend that cannot start for shot or printto (no platform Qt can load) stops the
+run: "tarvelo-script: the desktop frontend could not start: REASON" and exit status 1.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
@@ -60,13 +63,16 @@ Options:
                  it they go to a folder made for the run and removed at its end, however it ends: at
                  the script's end, by a closed pipe, or by SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM,
                  SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR or SIGRTMIN to
-                 SIGRTMAX, each unless ignored when the run starts (not by a fault such as SIGSEGV or
-                 SIGABRT, nor by SIGKILL); a folder that could not be removed is named on standard
-                 error, with exit status 1. Never beside the program nor to the user's data folder,
-                 where the desktop program keeps its own. Frames that cannot be written (DIR no folder,
-                 a full disk) are told on standard error at the run's end, with exit status 1. When
-                 XDG_RUNTIME_DIR names no folder of the user's own of mode 0700 (unset, empty, after
-                 sudo -E), the run's folder is made and holds Qt's runtime folder too
+                 SIGRTMAX, each unless ignored or blocked when the run starts (a blocked one stays
+                 pending, for the caller, and the run goes on); not by a fault such as SIGSEGV or
+                 SIGABRT, nor by SIGKILL. Such a signal, sent to the program or to its main thread
+                 alone, stops the script at once: no line starts after it, and the run ends by it. A
+                 folder that could not be removed is named on standard error, with exit status 1.
+                 Never beside the program nor to the user's data folder, where the desktop program keeps
+                 its own. Frames that cannot be written (DIR no folder, a full disk) are told on
+                 standard error at the run's end, with exit status 1. When XDG_RUNTIME_DIR names no
+                 folder of the user's own of mode 0700 (unset, empty, after sudo -E), the run's folder
+                 is made and holds Qt's runtime folder too
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
@@ -210,10 +216,10 @@ bool PipeClosed(const driver::CheckedOutput& output, const driver::CheckedOutput
 }
 
 // A closed pipe (`| head`) ends the run as it ends any program that writes to one, by SIGPIPE and
-// without a word, once the run's folder is gone; a caller that ignores SIGPIPE gets status 1.
+// without a word, once the run's folder is gone; a caller that ignores or blocks SIGPIPE gets status 1.
 int EndByClosedPipe(std::optional<driver::RunFolder>& run) {
   run.reset();
-  if (!driver::SignalIgnored(SIGPIPE)) driver::EndBySignal(SIGPIPE);
+  if (!driver::SignalIgnored(SIGPIPE) && !driver::SignalBlocked(SIGPIPE)) driver::EndBySignal(SIGPIPE);
   return 1;
 }
 
@@ -238,6 +244,23 @@ int ReportScript(const std::string& given, int error, int status) {
   std::cerr << "tarvelo-script: cannot read " << ScriptName(given) << ": "
             << std::error_code(error, std::generic_category()).message() << '\n';
   return 2;
+}
+
+// A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
+// status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
+void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
+                          [[maybe_unused]] int script_descriptor) {
+#ifdef TARVELO_WITH_QT
+  desktop::OnFrontendFailure([&run, script_descriptor](const std::string& why) {
+    // A failure that a signal's removal of the runtime folder brought about is the signal's.
+    if (run) run->EndBySignalComing();
+    std::cerr << "tarvelo-script: " << why << '\n';
+    // No more of the script is read: its descriptor goes to the removal, with the run's own.
+    ::close(script_descriptor);
+    if (run) run->Remove();
+    std::_Exit(1);
+  });
+#endif
 }
 
 // Puts a buffer under a stream for as long as it lives, the one it had back after.
@@ -284,8 +307,8 @@ int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
   };
 #endif
   const int status = driver::RunScript(app, script, out, std::cerr, hooks, args.options);
-  // A signal taken ends the run by it, with nothing more said.
-  driver::AwaitTakenSignal();
+  // A signal that came ends the run by it, with nothing more said.
+  if (run) run->EndBySignalComing();
   return ReportFrames(args.frames_name, unusable, frame_files, ReportUnwritten(unwritten, status));
 }
 
@@ -332,8 +355,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // No line is carried out once a signal is taken, or once what is said of the run meets a closed pipe.
-  args.options.ended = [&errors] { return driver::SignalTaken() || errors.Error() == EPIPE; };
+  // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
+  args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };
+  EndOnFrontendFailure(run, script_descriptor);
   int status = 1;
   try {
     status = RunProgram(args, script, out, run);

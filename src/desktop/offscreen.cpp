@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -30,8 +31,26 @@ class NoInput : public Dispatcher {
   void Dispatch(const std::function<void()>&) override {}
 };
 
+FrontendFailure& FailureHook() {
+  static FrontendFailure hook;
+  return hook;
+}
+
+// Whether the application is being made: a failure then is one of the frontend's start.
+bool starting = false;
+
+// Qt's message on one line: its lines joined by a space, the blank ones dropped.
+std::string OneLine(const QString& message) {
+  return message.split(u'\n', Qt::SkipEmptyParts).join(u' ').toStdString();
+}
+
 // Qt's chatter (missing runtime folders and the like) would mix with the driver's own messages.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg && FailureHook()) {
+    FailureHook()(
+        std::string(starting ? "the desktop frontend could not start: " : "the desktop frontend failed: ") +
+        OneLine(message));
+  }
   if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
 }
 
@@ -43,7 +62,9 @@ void EnsureApplication() {
   static char name[] = "tarvelo-script";
   static char* argv[] = {name, nullptr};
   // Lives until the process ends; the driver never tears Qt down.
+  starting = true;
   static QApplication* application = new QApplication(argc, argv);
+  starting = false;
   ConfigureApplication(*application);
 }
 
@@ -120,6 +141,10 @@ std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFail
         if (failed && !reason.isEmpty()) failed("cannot write " + pdf_path + ": " + reason.toStdString());
       });
   return {};
+}
+
+void OnFrontendFailure(FrontendFailure failed) {
+  FailureHook() = std::move(failed);
 }
 
 }  // namespace desktop

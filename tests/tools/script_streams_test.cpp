@@ -31,6 +31,7 @@
 
 #include "tests/support/child_environment.h"
 #include "tests/support/child_status.h"
+#include "tests/support/process_signals.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,11 +74,19 @@ struct Pipe {
   std::unique_ptr<Descriptor> read_end, write_end;
 };
 
+// What a program is started with besides: signals blocked, as a caller may leave them, and variables
+// set in its environment (NAME=VALUE) in place of the test's own.
+struct Setting {
+  std::vector<int> blocked;
+  std::vector<std::string> variables;
+};
+
 // Starts a program with its standard input, output and error on the descriptors given (or kDevNull,
 // kClosed), in the folder `cwd` when one is given, TMPDIR `tmp` and Qt's offscreen platform, every
-// signal at its default action and let through, whatever this program was started with.
+// signal at its default action and let through, whatever this program was started with, but as
+// `setting` says.
 pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, const fs::path& tmp,
-            const fs::path& cwd = {}) {
+            const fs::path& cwd = {}, const Setting& setting = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
@@ -90,8 +99,14 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
       posix_spawn_file_actions_adddup2(&actions, streams[stream], stream);
     }
   }
-  const testsupport::EverySignalAtItsDefault attributes;
+  testsupport::EverySignalAtItsDefault attributes;
+  for (const int signal : setting.blocked) attributes.Block(signal);
   std::vector<std::string> environment = EnvironmentWith(tmp);
+  for (const std::string& variable : setting.variables) {
+    const std::string name = variable.substr(0, variable.find('=') + 1);
+    std::erase_if(environment, [&name](const std::string& v) { return v.starts_with(name); });
+    environment.push_back(variable);
+  }
   pid_t pid = -1;
   EXPECT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
                           Pointers(environment).data()),
@@ -102,9 +117,9 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
 
 // The driver, started as Start starts a program.
 pid_t StartDriver(std::vector<std::string> args, const std::array<int, 3>& streams, const fs::path& tmp,
-                  const fs::path& cwd = {}) {
+                  const fs::path& cwd = {}, const Setting& setting = {}) {
   args.insert(args.begin(), TARVELO_BINARY_DIR "/tarvelo-script");
-  return Start(std::move(args), streams, tmp, cwd);
+  return Start(std::move(args), streams, tmp, cwd, setting);
 }
 
 // How a child ended, waited for at most a minute; -1, and the child killed, when it runs on.
@@ -527,23 +542,49 @@ bool WaitsForItsScript(pid_t pid) {
   return false;
 }
 
+// Fills a pipe whose writing end is in non-blocking mode until it takes no more; the bytes written.
+size_t FillPipe(int fd) {
+  const std::string chunk(4096, 'x');
+  size_t filled = 0;
+  for (;;) {
+    const ssize_t written = ::write(fd, chunk.data(), chunk.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return filled;
+    filled += static_cast<size_t>(written);
+  }
+}
+
 // A run folder the run cannot remove (too few descriptors left to go down into every folder it holds) is
 // named on standard error with the reason, and a run that went well ends with status 1; one ended by a
-// signal still ends by it.
+// signal still ends by it. The line waits for a standard error that is a full pipe in non-blocking mode,
+// and is read whole once the pipe's reader comes to it.
 TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   const PipeSignalIgnored pipe_signal_ignored;
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
                              "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\n"
                              "tick frmAg2.Timer1 2\nmousedown frmAg3.MSFlexGrid2 800 575\n";
-  for (const int ending : {0, SIGTERM}) {
-    SCOPED_TRACE(ending == 0 ? "the script's end" : "SIGTERM");
+  struct Case {
+    int ending;  // 0 for the script's end
+    bool full_pipe;
+  };
+  for (const auto [ending, full_pipe] : {Case{0, false}, {SIGTERM, false}, {0, true}, {SIGTERM, true}}) {
+    SCOPED_TRACE(std::string(ending == 0 ? "the script's end" : "SIGTERM") +
+                 (full_pipe ? ", standard error a full non-blocking pipe" : ""));
     testsupport::ScopedTempDir temp;
     const fs::path tmp = temp.Path() / "tmp";
     fs::create_directories(tmp);
-    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const Descriptor err_file(OpenForOutput(temp.Path() / "err.txt"));
+    Pipe err_pipe;
+    if (full_pipe) {
+      const int flags = ::fcntl(err_pipe.write_end->Get(), F_GETFL);
+      ASSERT_EQ(::fcntl(err_pipe.write_end->Get(), F_SETFL, flags | O_NONBLOCK), 0);
+    }
     Pipe in;
-    const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), kDevNull, err.Get()}, tmp);
+    const pid_t pid = StartDriver(
+        {"-"}, {in.read_end->Get(), kDevNull, full_pipe ? err_pipe.write_end->Get() : err_file.Get()}, tmp);
     in.read_end->Close();
+    const size_t filled = full_pipe ? FillPipe(err_pipe.write_end->Get()) : 0;
+    err_pipe.write_end->Close();
     ASSERT_TRUE(WriteAll(in.write_end->Get(), frames));
     // The frames saved in the run's folder: it holds files, and it can be removed only through a
     // descriptor.
@@ -572,6 +613,14 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       WaitsForItsScript(pid);
       ::kill(pid, ending);
     }
+    std::string said;
+    if (full_pipe) {
+      // Read late, once the run has met the full pipe.
+      ::usleep(300000);
+      said = ReadAll(err_pipe.read_end->Get());
+      EXPECT_GE(said.size(), filled);
+      said.erase(0, filled);
+    }
     const int status = StatusOf(pid);
     in.write_end->Close();
     if (ending == 0) {
@@ -579,10 +628,190 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
     } else {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
     }
-    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
-              "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
-                  ": Too many open files\n");
+    if (!full_pipe) said = testsupport::FileBytes(temp.Path() / "err.txt");
+    EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
+                        ": Too many open files\n");
     EXPECT_TRUE(fs::exists(folder));
+  }
+}
+
+// The facts of `dump forms` in a run that has just started.
+std::string FirstFacts(const fs::path& folder) {
+  const Outcome first = RunOnFiles({"-"}, "dump forms\n", folder);
+  EXPECT_EQ(first.status, 0) << first.err;
+  return first.out;
+}
+
+// Sends a signal to the main thread alone, as a supervisor or a debugger may.
+void SignalMainThread(pid_t pid, int signal) {
+  ::syscall(SYS_tgkill, pid, pid, signal);
+}
+
+// No line of the script is carried out once a signal the run takes has come, whether sent to the
+// program or to its main thread alone: the lines written after it print nothing and leave no picture,
+// the run ends by the signal every time, and its own folder goes.
+TEST(TarveloScript, NoLineRunsAfterASignal) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  const std::string first = FirstFacts(temp.Path());
+  std::string after;
+  for (int line = 0; line < 50; ++line) after += "dump forms\n";
+  after += "shot frmAg0 after.png\n";
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const bool to_main_thread = attempt % 3 == 0;
+    SCOPED_TRACE("attempt " + std::to_string(attempt) + (to_main_thread ? ", to the main thread" : ""));
+    Pipe in, out;
+    const pid_t pid =
+        StartDriver({"-"}, {in.read_end->Get(), out.write_end->Get(), kDevNull}, tmp, temp.Path());
+    in.read_end->Close();
+    out.write_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+    if (to_main_thread) {
+      SignalMainThread(pid, SIGTERM);
+    } else {
+      ::kill(pid, SIGTERM);
+    }
+    WriteAll(in.write_end->Get(), after);  // the run may be gone already
+    in.write_end->Close();
+    facts += ReadAll(out.read_end->Get());
+    EXPECT_EQ(facts.substr(first.size()), "");
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << Described(status);
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+  EXPECT_FALSE(fs::exists(temp.Path() / "after.png"));
+}
+
+// A signal the run takes ends it however it is sent: to the program, or to its main thread alone (which
+// no other thread can take) while the run waits for its script's next line, with a folder of its own or
+// without one (--frames, with a runtime folder of the user's own). One the caller blocked is left to the
+// caller, with a folder or without: it stays pending, and the run goes on to its end, which removes the
+// folder; a closed pipe under a blocked SIGPIPE ends the run with status 1, as under an ignored one.
+TEST(TarveloScript, ASignalEndsTheRunHoweverSentUnlessTheCallerBlockedIt) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
+  const auto to_program = [](pid_t pid, Descriptor&) { ::kill(pid, SIGTERM); };
+  const auto to_main_thread = [](pid_t pid, Descriptor&) { SignalMainThread(pid, SIGTERM); };
+  const auto closing_output = [](pid_t, Descriptor& output) { output.Close(); };
+  struct Case {
+    const char* what;
+    bool own_folder;
+    int blocked;  // when the run starts; 0 for none
+    std::function<void(pid_t, Descriptor& output)> send;
+    int signal;  // that ends the run while it waits; 0 when the run goes on to its end
+    int status;  // at its end
+  };
+  const Case cases[] = {
+      {"to the program", true, 0, to_program, SIGTERM, 0},
+      {"to the main thread", true, 0, to_main_thread, SIGTERM, 0},
+      {"to the main thread, no folder of its own", false, 0, to_main_thread, SIGTERM, 0},
+      {"blocked, to the program", true, SIGTERM, to_program, 0, 0},
+      {"blocked, to the program, no folder of its own", false, SIGTERM, to_program, 0, 0},
+      {"blocked, to the main thread", true, SIGTERM, to_main_thread, 0, 0},
+      {"a closed pipe, SIGPIPE blocked", true, SIGPIPE, closing_output, 0, 1},
+      {"a closed pipe, SIGPIPE blocked, no folder of its own", false, SIGPIPE, closing_output, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
+    fs::create_directories(tmp);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    Setting setting;
+    if (c.blocked != 0) setting.blocked.push_back(c.blocked);
+    std::vector<std::string> args = {"-"};
+    if (!c.own_folder) {
+      args = {"--frames", (temp.Path() / "kept").string(), "-"};
+      setting.variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    }
+    Pipe in, out;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid =
+        StartDriver(args, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, {}, setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+    WaitsForItsScript(pid);
+    c.send(pid, *out.read_end);
+    if (c.signal != 0) {
+      // Its script still open.
+      const int status = testsupport::StatusWithin(pid, 10);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << Described(status);
+    } else {
+      // The next line is carried out, its facts read where the output is open.
+      ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+      std::string next;
+      if (out.read_end->Get() >= 0) {
+        EXPECT_TRUE(ReadAtLeast(out.read_end->Get(), next, first.size()));
+      }
+      if (c.blocked == SIGTERM) {
+        EXPECT_TRUE(testsupport::PendsSignal(pid, SIGTERM));
+      }
+      in.write_end->Close();
+      const int status = StatusOf(pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << Described(status);
+    }
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// A desktop frontend that cannot start (Qt finds no platform it can load with a single file descriptor
+// left) ends the run with status 1 and one line that says why, not by Qt's abort: the run's own folder,
+// with the runtime folder in it, goes, and no picture is left; so with no folder of its own.
+TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
+  for (const bool own_folder : {true, false}) {
+    SCOPED_TRACE(own_folder ? "its own folder, the runtime folder in it" : "no folder of its own");
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
+    fs::create_directories(tmp);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    Setting setting;
+    std::vector<std::string> args = {"-"};
+    if (own_folder) {
+      setting.variables.push_back("XDG_RUNTIME_DIR=");
+    } else {
+      args = {"--frames", (temp.Path() / "kept").string(), "-"};
+      setting.variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    }
+    Pipe in, out;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid =
+        StartDriver(args, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, temp.Path(), setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    // A line carried out first, with descriptors to spare: a sanitizer checks the script's stream
+    // through a pipe the first time only.
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+    WaitsForItsScript(pid);
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
+    limit.rlim_cur = LimitLeavingFree(pid, 1);
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "shot frmAg0 shot.png\n"));
+    const int status = StatusOf(pid);
+    in.write_end->Close();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    const std::string said = testsupport::FileBytes(temp.Path() / "err.txt");
+    EXPECT_EQ(said.rfind("tarvelo-script: the desktop frontend could not start: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.ends_with("\n")) << said;
+    EXPECT_EQ(facts + ReadAll(out.read_end->Get()), first);
+    EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_FALSE(fs::exists(temp.Path() / "shot.png"));
   }
 }
 
