@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/control_views.h"
+#include "desktop/window_frame.h"
 #include "ui/form.h"
 
 class QAction;
@@ -27,14 +28,6 @@ class Tickable;
 }  // namespace ui
 
 namespace desktop {
-
-// The platform's frame around a window's client area, in pixels.
-struct NonClient {
-  int border = 0;
-  int caption = 0;
-  int menu = 0;
-};
-NonClient NonClientOf(const ui::Form& form);
 
 // Where a window's client area goes so that its frame lies wholly on the screen's available area:
 // unchanged where it does; else moved just enough. A frame wider or taller than the area keeps its left

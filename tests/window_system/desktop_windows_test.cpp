@@ -19,6 +19,7 @@
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/painting.h"
+#include "desktop/window_frame.h"
 #include "intake/frm_ag2.h"
 #include "program/program.h"
 #include "tests/support/case_names.h"
