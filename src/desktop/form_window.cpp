@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
@@ -59,23 +58,6 @@ constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
 // window manager's title bar and borders.
 constexpr QMargins kFrameReach{64, 64, 64, 64};
 
-// How long a window manager that does not say what frame it draws is given to draw one round a window
-// shown, and how often the window is looked at meanwhile.
-constexpr std::chrono::milliseconds kFrameDrawnWithin{2000};
-constexpr std::chrono::milliseconds kLookForTheFrameEvery{10};
-
-// The widest frame on each side that the window manager has drawn round a window of the program, for
-// where it does not say which it draws round a window; its title bar may be taller than the platform's.
-QMargins& WindowManagersFrame() {
-  static QMargins frame;
-  return frame;
-}
-
-QMargins Widest(const QMargins& a, const QMargins& b) {
-  return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
-          std::max(a.bottom(), b.bottom())};
-}
-
 // The platform's menu bar is 19 pixels high; Qt's items are taller than that with the CJK font's line
 // height, and items that do not fit would be folded away.
 class CompactMenuBarStyle : public QProxyStyle {
@@ -123,28 +105,12 @@ class FormSurface : public QWidget {
 
 }  // namespace
 
-QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
-  const QRect outer = client.marginsAdded(frame);
-  int dx = 0, dy = 0;
-  // The right edge comes in; the left edge wins for a frame wider than the area.
-  if (outer.right() > available.right()) dx = available.right() - outer.right();
-  if (outer.left() + dx < available.left()) dx = available.left() - outer.left();
-  // The bottom edge comes in for a frame that fits; a taller one keeps its title bar, which lies
-  // between the frame's top and the client area's, on the area.
-  if (outer.height() <= available.height() && outer.bottom() > available.bottom()) {
-    dy = available.bottom() - outer.bottom();
-  } else if (client.top() > available.bottom() + 1) {
-    dy = available.bottom() + 1 - client.top();
-  }
-  if (outer.top() + dy < available.top()) dy = available.top() - outer.top();
-  return client.topLeft() + QPoint(dx, dy);
-}
-
 FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, bool on_screen)
     : QWidget(nullptr, on_screen ? SystemFlagsOf(form) : DesignedFlagsOf(form)),
       form_(&form),
       dispatcher_(dispatcher),
       on_screen_(on_screen),
+      placement_(*this, [this] { return NonClientOf(*form_); }),
       title_bar_flags_(windowFlags()),
       designed_flags_(DesignedFlagsOf(form)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -307,13 +273,16 @@ void FormWindow::SyncFrame() {
   if (form_->Left() != placed_left_ || form_->Top() != placed_top_) {
     placed_left_ = form_->Left();
     placed_top_ = form_->Top();
-    QPoint origin(TwipsToPixels(placed_left_) + nc.border,
-                  TwipsToPixels(placed_top_) + nc.border + nc.caption);
-    if (on_screen_) origin = OnTheScreen(QRect(origin, client), nc);
-    setGeometry(QRect(origin, client));
-    if (on_screen_ && !isVisible()) place_when_shown_ = origin;
+    const QRect placed(
+        QPoint(TwipsToPixels(placed_left_) + nc.border, TwipsToPixels(placed_top_) + nc.border + nc.caption),
+        client);
+    if (on_screen_) {
+      placement_.Place(placed, nc);
+    } else {
+      setGeometry(placed);
+    }
   }
-  NoteTheWindowManagersFrame();
+  if (on_screen_) placement_.NoteTheWindowManagersFrame();
   if (menu_bar_ != nullptr) {
     QRect bar(0, 0, client.width(), nc.menu);
     if (menu_bar_->geometry() != bar) menu_bar_->setGeometry(bar);
@@ -326,80 +295,9 @@ void FormWindow::SyncFrame() {
   if (menu_bar_ != nullptr && menu_bar_->font() != font) menu_bar_->setFont(font);
 }
 
-void FormWindow::NoteTheWindowManagersFrame() {
-  if (!on_screen_ || !isVisible()) return;
-  const QRect outer = frameGeometry(), inner = geometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-  WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
-  if (!frame.isNull()) shown_frame_ = frame;
-}
-
-// A screen smaller than the window frame would put part of the window off it; the window goes where the
-// user sees it whole where it can. Its frame is the one the window manager says it draws round it, or
-// the one the X server shows round it; where neither tells (a window not yet shown under twm), the
-// widest the window manager has drawn round the program's windows, or the platform's before it has
-// drawn any.
-QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
-  // A hidden window that was shown before gets the frame it had, which a window manager need not say
-  // of a window it no longer manages.
-  const std::optional<QMargins> had = isVisible() ? std::nullopt : shown_frame_;
-  const std::optional<QMargins> told = had ? had : WindowManagersFrameOf(*this);
-  const QMargins platforms(nc.border, nc.border + nc.caption, nc.border, nc.border);
-  const QMargins drawn = WindowManagersFrame();
-  const QMargins frame = told.value_or(drawn.isNull() ? platforms : drawn);
-  placed_with_a_frame_expected_ = told ? std::nullopt : std::optional<QPoint>(client.topLeft());
-  QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return client.topLeft();
-  return KeptOnScreen(client, frame, screen->availableGeometry());
-}
-
-// A window manager that answers the frame-size request of a window not yet shown may move the unmapped
-// window (openbox and icewm move it to the screen's corner), which would keep that place when shown
-// later: it is put back where it was placed. A window shown before stays where it was when hidden, as
-// the user may have dragged it there.
-void FormWindow::TakeThePlaceGivenWhileHidden() {
-  if (!place_when_shown_) return;
-  if (geometry().topLeft() != *place_when_shown_) setGeometry(QRect(*place_when_shown_, size()));
-  place_when_shown_.reset();
-}
-
-// A window manager may move windows of its own accord when the screen changes, after the program has
-// placed them (icewm puts a window wider than the screen with its client area at the edge, its frame
-// off it): a move it makes within a moment of the change is corrected.
 void FormWindow::KeepOnTheScreen() {
   if (!on_screen_ || form_ == nullptr) return;
-  screen_settles_at_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  BringOntoTheScreen();
-}
-
-void FormWindow::BringOntoTheScreen() {
-  // A hidden window's place is the one it is to be shown at.
-  const QRect client(place_when_shown_.value_or(geometry().topLeft()), size());
-  const QPoint origin = OnTheScreen(client, NonClientOf(*form_));
-  if (!isVisible()) place_when_shown_ = origin;
-  if (origin != client.topLeft()) setGeometry(QRect(origin, size()));
-}
-
-// A window manager that says nothing of the frame it draws (twm: no check window) shows it only once the
-// window is in it. A window placed with the frame it was expected to get is kept on the screen again,
-// from the same place, with the frame drawn, as soon as the window is in it.
-void FormWindow::PlaceAgainInTheFrameDrawn() {
-  if (!placed_with_a_frame_expected_ || !AWindowManagerManagesWithoutSaying(*this)) return;
-  const auto until = std::chrono::steady_clock::now() + kFrameDrawnWithin;
-  auto* look = new QTimer(this);
-  look->setInterval(kLookForTheFrameEvery);
-  connect(look, &QTimer::timeout, this, [this, look, until] {
-    const std::optional<QMargins> drawn = isVisible() ? FrameDrawnRound(*this) : std::nullopt;
-    if (drawn && placed_with_a_frame_expected_) {
-      WindowManagersFrame() = Widest(WindowManagersFrame(), *drawn);
-      const QPoint origin = OnTheScreen(QRect(*placed_with_a_frame_expected_, size()), NonClientOf(*form_));
-      if (origin != geometry().topLeft()) setGeometry(QRect(origin, size()));
-    }
-    if (drawn || !isVisible() || std::chrono::steady_clock::now() > until) look->deleteLater();
-  });
-  look->start();
+  placement_.KeepOnTheScreen();
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {
@@ -448,7 +346,7 @@ void FormWindow::SyncVisibility() {
   bool wanted = form_->Visible() && form_->Loaded();
   if (wanted && !isVisible()) {
     if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
-    TakeThePlaceGivenWhileHidden();
+    placement_.TakeThePlaceGivenWhileHidden();
     if (HasAControlForTheKeys()) {
       setAttribute(Qt::WA_ShowWithoutActivating, false);
       show();
@@ -457,7 +355,7 @@ void FormWindow::SyncVisibility() {
     } else {
       ShowWithoutTakingTheKeys();
     }
-    PlaceAgainInTheFrameDrawn();
+    placement_.PlaceAgainInTheFrameDrawn();
     // The owner's focus may lie under this window now.
     if (auto* owner = dynamic_cast<FormWindow*>(owner_window_.data()); owner != nullptr && owner != this)
       owner->PassOnTheFocusOfAControlOutOfSight(owner->focusWidget());
@@ -660,10 +558,7 @@ bool FormWindow::event(QEvent* event) {
     if (form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
   }
   const bool result = QWidget::event(event);
-  if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr && isVisible() &&
-      std::chrono::steady_clock::now() < screen_settles_at_) {
-    BringOntoTheScreen();
-  }
+  if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr) placement_.Moved();
   return result;
 }
 

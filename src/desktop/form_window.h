@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "desktop/control_views.h"
-#include "desktop/window_frame.h"
+#include "desktop/window_placement.h"
 #include "ui/form.h"
 
 class QAction;
@@ -28,12 +28,6 @@ class Tickable;
 }  // namespace ui
 
 namespace desktop {
-
-// Where a window's client area goes so that its frame lies wholly on the screen's available area:
-// unchanged where it does; else moved just enough. A frame wider or taller than the area keeps its left
-// edge, resp. its title bar, whole on it (the top and the left edge first). frame: what lies round the
-// client area on each side, the title bar above it.
-QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
 
 class FormWindow : public QWidget, private Dispatcher {
  public:
@@ -86,12 +80,6 @@ class FormWindow : public QWidget, private Dispatcher {
   void BuildMenus();
   void BuildControls();
   void SyncFrame();
-  // The client area's place for the model's, kept on the screen (KeptOnScreen).
-  QPoint OnTheScreen(const QRect& client, const NonClient& nc);
-  void NoteTheWindowManagersFrame();
-  void TakeThePlaceGivenWhileHidden();
-  void BringOntoTheScreen();
-  void PlaceAgainInTheFrameDrawn();
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();
@@ -140,18 +128,10 @@ class FormWindow : public QWidget, private Dispatcher {
   std::vector<std::unique_ptr<ControlView>> views_;
   // The views' widgets: what stands in front of a control and hides it.
   std::unordered_set<const QWidget*> control_widgets_;
+  WindowPlacement placement_;
   std::vector<MenuEntry> menus_;
   std::vector<TimerEntry> timers_;
   double placed_left_ = -1e300, placed_top_ = -1e300;
-  // Where the client area was placed while the window was hidden, until it is shown there.
-  std::optional<QPoint> place_when_shown_;
-  // The frame the window manager drew round the window when it was last seen shown.
-  std::optional<QMargins> shown_frame_;
-  // Until when the window manager's moves still belong to a change of the screen.
-  std::chrono::steady_clock::time_point screen_settles_at_;
-  // The place the window was last kept on the screen from with a frame it was expected to get, not one
-  // the window manager told: it is kept on the screen again with the frame drawn once shown.
-  std::optional<QPoint> placed_with_a_frame_expected_;
   // The title bar's flags last given to Qt (the border style's, the control box's and, on screen,
   // the owner's and the close's), and those the design gives it, which Render draws.
   Qt::WindowFlags title_bar_flags_;

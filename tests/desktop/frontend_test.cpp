@@ -29,6 +29,7 @@
 #include "desktop/grid_view.h"
 #include "desktop/painting.h"
 #include "desktop/window_frame.h"
+#include "desktop/window_placement.h"
 #include "program/program.h"
 #include "tests/desktop/qt_fixture.h"
 #include "tests/support/sample_road.h"
