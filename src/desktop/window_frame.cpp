@@ -11,8 +11,8 @@ namespace desktop {
 
 namespace {
 
-// The platform's frame metrics: a sizing border of 4 pixels, a fixed one of 3,
-// a caption bar of 19 (a tool window's of 16); the menu bar's (kMenuBar) is 19.
+// The platform's frame metrics: a sizing border of 4 pixels, a fixed one of 3, a caption bar of 19 (a tool
+// window's of 16); the menu bar's (kMenuBar) is 19.
 constexpr int kSizingBorder = 4;
 constexpr int kFixedBorder = 3;
 constexpr int kCaption = 19;

@@ -13,15 +13,13 @@ namespace desktop {
 
 namespace {
 
-// How long a window manager that does not say what frame it draws is given to
-// draw one round a window shown, and how often the window is looked at
-// meanwhile.
+// How long a window manager that does not say what frame it draws is given to draw one round a window
+// shown, and how often the window is looked at meanwhile.
 constexpr std::chrono::milliseconds kFrameDrawnWithin{2000};
 constexpr std::chrono::milliseconds kLookForTheFrameEvery{10};
 
-// The widest frame on each side that the window manager has drawn round a
-// window of the program, for where it does not say which it draws round a
-// window; its title bar may be taller than the platform's.
+// The widest frame on each side that the window manager has drawn round a window of the program, for
+// where it does not say which it draws round a window; its title bar may be taller than the platform's.
 QMargins& WindowManagersFrame() {
   static QMargins frame;
   return frame;
@@ -37,13 +35,11 @@ QMargins Widest(const QMargins& a, const QMargins& b) {
 QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
   const QRect outer = client.marginsAdded(frame);
   int dx = 0, dy = 0;
-  // The right edge comes in; the left edge wins for a frame wider than the
-  // area.
+  // The right edge comes in; the left edge wins for a frame wider than the area.
   if (outer.right() > available.right()) dx = available.right() - outer.right();
   if (outer.left() + dx < available.left()) dx = available.left() - outer.left();
-  // The bottom edge comes in for a frame that fits; a taller one keeps its
-  // title bar, which lies between the frame's top and the client area's, on the
-  // area.
+  // The bottom edge comes in for a frame that fits; a taller one keeps its title bar, which lies
+  // between the frame's top and the client area's, on the area.
   if (outer.height() <= available.height() && outer.bottom() > available.bottom()) {
     dy = available.bottom() - outer.bottom();
   } else if (client.top() > available.bottom() + 1) {
@@ -71,15 +67,14 @@ void WindowPlacement::NoteTheWindowManagersFrame() {
   if (!frame.isNull()) shown_frame_ = frame;
 }
 
-// A screen smaller than the window frame would put part of the window off it;
-// the window goes where the user sees it whole where it can. Its frame is the
-// one the window manager says it draws round it, or the one the X server shows
-// round it; where neither tells (a window not yet shown under twm), the widest
-// the window manager has drawn round the program's windows, or the platform's
-// before it has drawn any.
+// A screen smaller than the window frame would put part of the window off it; the window goes where the
+// user sees it whole where it can. Its frame is the one the window manager says it draws round it, or
+// the one the X server shows round it; where neither tells (a window not yet shown under twm), the
+// widest the window manager has drawn round the program's windows, or the platform's before it has
+// drawn any.
 QPoint WindowPlacement::OnTheScreen(const QRect& client, const NonClient& nc) {
-  // A hidden window that was shown before gets the frame it had, which a window
-  // manager need not say of a window it no longer manages.
+  // A hidden window that was shown before gets the frame it had, which a window manager need not say
+  // of a window it no longer manages.
   const std::optional<QMargins> had = window_.isVisible() ? std::nullopt : shown_frame_;
   const std::optional<QMargins> told = had ? had : WindowManagersFrameOf(window_);
   const QMargins platforms(nc.border, nc.border + nc.caption, nc.border, nc.border);
@@ -92,11 +87,10 @@ QPoint WindowPlacement::OnTheScreen(const QRect& client, const NonClient& nc) {
   return KeptOnScreen(client, frame, screen->availableGeometry());
 }
 
-// A window manager that answers the frame-size request of a window not yet
-// shown may move the unmapped window (openbox and icewm move it to the screen's
-// corner), which would keep that place when shown later: it is put back where
-// it was placed. A window shown before stays where it was when hidden, as the
-// user may have dragged it there.
+// A window manager that answers the frame-size request of a window not yet shown may move the unmapped
+// window (openbox and icewm move it to the screen's corner), which would keep that place when shown
+// later: it is put back where it was placed. A window shown before stays where it was when hidden, as
+// the user may have dragged it there.
 void WindowPlacement::TakeThePlaceGivenWhileHidden() {
   if (!place_when_shown_) return;
   if (window_.geometry().topLeft() != *place_when_shown_)
@@ -104,10 +98,9 @@ void WindowPlacement::TakeThePlaceGivenWhileHidden() {
   place_when_shown_.reset();
 }
 
-// A window manager may move windows of its own accord when the screen changes,
-// after the program has placed them (icewm puts a window wider than the screen
-// with its client area at the edge, its frame off it): a move it makes within a
-// moment of the change is corrected.
+// A window manager may move windows of its own accord when the screen changes, after the program has
+// placed them (icewm puts a window wider than the screen with its client area at the edge, its frame
+// off it): a move it makes within a moment of the change is corrected.
 void WindowPlacement::KeepOnTheScreen() {
   screen_settles_at_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   BringOntoTheScreen();
@@ -121,10 +114,9 @@ void WindowPlacement::BringOntoTheScreen() {
   if (origin != client.topLeft()) window_.setGeometry(QRect(origin, window_.size()));
 }
 
-// A window manager that says nothing of the frame it draws (twm: no check
-// window) shows it only once the window is in it. A window placed with the
-// frame it was expected to get is kept on the screen again, from the same
-// place, with the frame drawn, as soon as the window is in it.
+// A window manager that says nothing of the frame it draws (twm: no check window) shows it only once the
+// window is in it. A window placed with the frame it was expected to get is kept on the screen again,
+// from the same place, with the frame drawn, as soon as the window is in it.
 void WindowPlacement::PlaceAgainInTheFrameDrawn() {
   if (!placed_with_a_frame_expected_ || !AWindowManagerManagesWithoutSaying(window_)) return;
   const auto until = std::chrono::steady_clock::now() + kFrameDrawnWithin;

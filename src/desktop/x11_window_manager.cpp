@@ -42,16 +42,15 @@ bool ListHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t lis
   return holds;
 }
 
-// The X11 connection where the program runs on X11; null elsewhere (the
-// offscreen platform answers for X11 too, without a connection).
+// The X11 connection where the program runs on X11; null elsewhere (the offscreen platform answers for
+// X11 too, without a connection).
 xcb_connection_t* X11Connection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
   return x11->connection();
 }
 
-// The frame the window manager says it draws, or will draw, round the window
-// (_NET_FRAME_EXTENTS).
+// The frame the window manager says it draws, or will draw, round the window (_NET_FRAME_EXTENTS).
 std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t extents) {
   const xcb_get_property_cookie_t cookie =
@@ -69,8 +68,8 @@ std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_
   return frame;
 }
 
-// The window a window-valued property names; none where it is not set, or where
-// the window it is read from is gone.
+// The window a window-valued property names; none where it is not set, or where the window it is read
+// from is gone.
 xcb_window_t WindowNamedBy(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
   const xcb_get_property_cookie_t cookie =
       xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
@@ -86,9 +85,9 @@ xcb_window_t WindowNamedBy(xcb_connection_t* connection, xcb_window_t window, xc
   return named;
 }
 
-// Whether a window manager runs: the root names its check window, which is
-// there and names itself. A window manager that died leaves its properties on
-// the root (under twm, which sets none, too), and would never answer.
+// Whether a window manager runs: the root names its check window, which is there and names itself. A
+// window manager that died leaves its properties on the root (under twm, which sets none, too), and
+// would never answer.
 bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
   const xcb_atom_t check = AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
   if (check == XCB_ATOM_NONE) return false;
@@ -96,8 +95,8 @@ bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
   return named != XCB_WINDOW_NONE && WindowNamedBy(connection, named, check) == named;
 }
 
-// Whether a window manager manages the screen, saying so or not (twm names no
-// check window): one holds the redirection of the root's children.
+// Whether a window manager manages the screen, saying so or not (twm names no check window): one holds
+// the redirection of the root's children.
 bool AWindowManagerManages(xcb_connection_t* connection, xcb_window_t root) {
   xcb_get_window_attributes_reply_t* reply =
       xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
@@ -107,8 +106,8 @@ bool AWindowManagerManages(xcb_connection_t* connection, xcb_window_t root) {
   return manages;
 }
 
-// The same, asked of the first screen's root at most once a second: a window
-// manager that starts or ends meanwhile is seen a moment later.
+// The same, asked of the first screen's root at most once a second: a window manager that starts or ends
+// meanwhile is seen a moment later.
 bool AWindowManagerManagesNow(xcb_connection_t* connection) {
   static std::chrono::steady_clock::time_point asked_at;
   static bool manages = false;
@@ -129,10 +128,9 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
   return root;
 }
 
-// The frame a window manager drew round the window, as the X server has it: the
-// root's child that holds the window, its border included, round the window's
-// place on the screen. None while the window is not in a frame (not yet mapped
-// by the window manager, or none runs). For a window manager that does not say
+// The frame a window manager drew round the window, as the X server has it: the root's child that holds
+// the window, its border included, round the window's place on the screen. None while the window is not
+// in a frame (not yet mapped by the window manager, or none runs). For a window manager that does not say
 // what it draws (twm).
 std::optional<QMargins> DrawnFrameOf(xcb_connection_t* connection, xcb_window_t window) {
   xcb_window_t top = window;
@@ -168,20 +166,19 @@ std::optional<QMargins> DrawnFrameOf(xcb_connection_t* connection, xcb_window_t 
   return drawn;
 }
 
-// Where the screen stacks a window in front of another, and the frame the
-// window manager drew round that one, as the X server has them.
+// Where the screen stacks a window in front of another, and the frame the window manager drew round
+// that one, as the X server has them.
 struct StackedInFront {
   bool in_front = false;
   QRect frame;  // device pixels, the frame's border included
 };
 
-// Of two windows framed by a window manager, whether the first stands in front
-// of the second and the second's frame: the frames among the root's children,
-// bottom first. Unknown while either is not in a frame (not yet mapped by the
-// window manager, or none runs). The windows' trees are asked for together, a
-// level at a time. The X server's frame is the one the screen shows: a window
-// manager that does not say what it draws (twm) leaves the platform to find it,
-// which it may do before the window is framed and keep.
+// Of two windows framed by a window manager, whether the first stands in front of the second and the
+// second's frame: the frames among the root's children, bottom first. Unknown while either is not in a
+// frame (not yet mapped by the window manager, or none runs). The windows' trees are asked for
+// together, a level at a time. The X server's frame is the one the screen shows: a window manager that
+// does not say what it draws (twm) leaves the platform to find it, which it may do before the window is
+// framed and keep.
 std::optional<StackedInFront> StackingOf(xcb_connection_t* connection, xcb_window_t window,
                                          xcb_window_t other) {
   xcb_window_t top[2] = {window, other};
@@ -256,8 +253,7 @@ std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ask));
   xcb_flush(connection);
-  // The window manager answers at once by setting the property; a busy one is
-  // waited for briefly.
+  // The window manager answers at once by setting the property; a busy one is waited for briefly.
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   do {
     if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
@@ -328,15 +324,13 @@ std::optional<StackingTold> StackingOnTheScreen(const QWidget& window, const QWi
                  static_cast<xcb_window_t>(other.internalWinId()));
   if (!stacked) return std::nullopt;
   if (stacked->in_front) return StackingTold{true, {}};
-  // A window manager's frame window may hold more than the frame the user sees
-  // (invisible borders to grab for resizing): the frame it says it draws, where
-  // it says one.
+  // A window manager's frame window may hold more than the frame the user sees (invisible borders to
+  // grab for resizing): the frame it says it draws, where it says one.
   static const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
   if (const std::optional<QMargins> told =
           FrameExtentsOf(connection, static_cast<xcb_window_t>(other.internalWinId()), extents))
     return StackingTold{false, other.geometry().marginsAdded(*told)};
-  // The frame in the program's pixels, which a scaled screen makes smaller than
-  // the device's.
+  // The frame in the program's pixels, which a scaled screen makes smaller than the device's.
   const qreal ratio = other.devicePixelRatioF();
   return StackingTold{false,
                       QRectF(QPointF(stacked->frame.topLeft()) / ratio, QSizeF(stacked->frame.size()) / ratio)
