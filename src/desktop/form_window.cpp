@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,34 +28,9 @@ namespace desktop {
 
 namespace {
 
-// The parts of the screens where windows go: without the taskbars and docks the window manager keeps
-// there (_NET_WORKAREA on X11), as the program's placement takes them.
-QRegion FreeAreaOfTheScreens() {
-  QRegion free;
-  for (const QScreen* screen : QGuiApplication::screens()) free += screen->availableGeometry();
-  return free;
-}
-
-// Whether a window is transient for another, directly or through the windows it is transient for.
-bool TransientFor(const QWindow* window, const QWindow* owner) {
-  for (const QWindow* w = window->transientParent(); w != nullptr; w = w->transientParent())
-    if (w == owner) return true;
-  return false;
-}
-
-// Counts the windows' activations, for the order they were activated in.
-uint64_t NextActivation() {
-  static uint64_t count = 0;
-  return ++count;
-}
-
 // How long a window shown without a control for the keys gives the activation back, should the
 // platform or the window manager activate it after all.
 constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
-
-// How far a frame may reach beyond the window where the platform does not know it yet: wider than any
-// window manager's title bar and borders.
-constexpr QMargins kFrameReach{64, 64, 64, 64};
 
 // The platform's menu bar is 19 pixels high; Qt's items are taller than that with the CJK font's line
 // height, and items that do not fit would be folded away.
@@ -110,11 +84,15 @@ FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, bool on_screen)
       form_(&form),
       dispatcher_(dispatcher),
       on_screen_(on_screen),
+      surface_(new FormSurface(form, this)),
+      focus_(*this, *surface_, views_, control_widgets_,
+             on_screen
+                 ? std::function<std::vector<const FocusRule*>()>([this] { return OthersOnTheScreen(); })
+                 : nullptr),
       placement_(*this, [this] { return NonClientOf(*form_); }),
       title_bar_flags_(windowFlags()),
       designed_flags_(DesignedFlagsOf(form)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  surface_ = new FormSurface(form, this);
   BuildMenus();
   BuildControls();
 }
@@ -236,7 +214,7 @@ void FormWindow::Sync() {
   if (active != focused_) {
     focused_ = active;
     if (const ControlView* view = active != nullptr ? ViewOf(*active) : nullptr) {
-      if (Seen(*view)) {
+      if (focus_.Seen(*view)) {
         view->Widget()->setFocus(Qt::OtherFocusReason);
       } else {
         setFocus(Qt::OtherFocusReason);
@@ -347,7 +325,7 @@ void FormWindow::SyncVisibility() {
   if (wanted && !isVisible()) {
     if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
     placement_.TakeThePlaceGivenWhileHidden();
-    if (HasAControlForTheKeys()) {
+    if (focus_.HasAControlForTheKeys()) {
       setAttribute(Qt::WA_ShowWithoutActivating, false);
       show();
       raise();
@@ -392,170 +370,42 @@ void FormWindow::ShowWithoutTakingTheKeys() {
   }
 }
 
-bool FormWindow::HasAControlForTheKeys() const {
-  return std::any_of(views_.begin(), views_.end(),
-                     [](const auto& view) { return (view->Widget()->focusPolicy() & Qt::TabFocus) != 0; });
-}
-
 void FormWindow::PassOnTheFocusOfAControlOutOfSight(const QWidget* had_focus) {
-  if (const ControlView* had = ViewHolding(had_focus); had != nullptr && form_ != nullptr &&
-                                                       form_->Visible() && form_->Enabled() &&
-                                                       (!had->TakesInput() || !Seen(*had))) {
-    PassFocusOn(had);
+  if (const ControlView* had = focus_.ViewHolding(had_focus); had != nullptr && form_ != nullptr &&
+                                                              form_->Visible() && form_->Enabled() &&
+                                                              (!had->TakesInput() || !focus_.Seen(*had))) {
+    focus_.PassFocusOn(had);
   }
 }
 
-const ControlView* FormWindow::ViewHolding(const QWidget* widget) const {
-  for (; widget != nullptr && widget != this; widget = widget->parentWidget())
-    for (const auto& view : views_)
-      if (view->Widget() == widget) return view.get();
-  return nullptr;
-}
-
-std::vector<const ControlView*> FormWindow::TabOrderAfter(const ControlView* from) const {
-  const auto at =
-      std::find_if(views_.begin(), views_.end(), [from](const auto& v) { return v.get() == from; });
-  const size_t first = at == views_.end() ? 0 : static_cast<size_t>(at - views_.begin()) + 1;
-  std::vector<const ControlView*> order;
-  for (size_t i = 0; i < views_.size(); ++i)
-    if (const ControlView* view = views_[(first + i) % views_.size()].get(); view != from)
-      order.push_back(view);
-  return order;
-}
-
-// The views' widgets in front of a control hide it: those after it among its container's children,
-// which Qt keeps in their stacking order, the topmost last.
-bool FormWindow::Seen(const ControlView& view) const {
-  const ControlView::FocusMarkArea mark = view.FocusArea();
-  QRegion seen(mark.area), whole(mark.area);
-  for (const QWidget* w = view.Widget(); w != surface_; w = w->parentWidget()) {
-    const QWidget* container = w->parentWidget();
-    if (container == nullptr) return false;
-    seen.translate(w->pos());
-    whole.translate(w->pos());
-    seen &= container->rect();
-    const QObjectList& stack = container->children();
-    for (auto above = std::find(stack.begin(), stack.end(), w); above != stack.end() && !seen.isEmpty();) {
-      if (++above == stack.end()) break;
-      if (const auto* front = qobject_cast<const QWidget*>(*above);
-          front != nullptr && !front->isHidden() && control_widgets_.contains(front))
-        seen -= front->geometry();
-    }
-    if (seen.isEmpty() || (mark.whole && seen != whole)) return false;
-  }
-  if (!on_screen_) return true;
-  const QPoint origin = surface_->mapToGlobal(QPoint(0, 0));
-  seen = SeenOnTheScreen(seen.translated(origin));
-  return !seen.isEmpty() && (!mark.whole || seen == whole.translated(origin));
-}
-
-// Only the program's windows that lie over the area, or within a frame's reach of it, are put in their
-// stacking order, so that a control clear of the others costs no question to the window system.
-QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
-  QRegion seen = area & FreeAreaOfTheScreens();
+std::vector<const FocusRule*> FormWindow::OthersOnTheScreen() const {
+  std::vector<const FocusRule*> others;
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
-    if (seen.isEmpty()) break;
     const auto* other = dynamic_cast<const FormWindow*>(widget);
     if (other == nullptr || other == this || !other->on_screen_ || !other->isVisible() ||
-        other->isMinimized() || !seen.intersects(other->FrameAtMost()))
+        other->isMinimized())
       continue;
-    if (const std::optional<QRect> frame = other->FrameInFrontOf(*this)) seen -= *frame;
+    others.push_back(&other->focus_);
   }
-  return seen;
+  return others;
 }
 
-// The platform's frame, where it knows one; else as far as a window manager's frame could reach, where
-// one manages the screen.
-QRect FormWindow::FrameAtMost() const {
-  const QRect frame = frameGeometry();
-  if (frame == geometry() && AWindowManagerManagesTheScreen()) return frame.marginsAdded(kFrameReach);
-  return frame;
-}
-
-// The window system's stacking order, and the frame it shows, where it tells them (twm keeps no owned
-// window in front of its owner, and says nothing of its frame); else a window transient for another
-// stands in front of it, as window managers keep it; else the window activated last.
-std::optional<QRect> FormWindow::FrameInFrontOf(const FormWindow& other) const {
-  const QWindow* mine = windowHandle();
-  const QWindow* theirs = other.windowHandle();
-  if (mine == nullptr || theirs == nullptr) return std::nullopt;
-  if (const std::optional<StackingTold> stacked = StackingOnTheScreen(other, *this))
-    return stacked->in_front ? std::nullopt : std::optional<QRect>(stacked->frame);
-  const bool in_front = TransientFor(mine, theirs)   ? true
-                        : TransientFor(theirs, mine) ? false
-                                                     : activated_ > other.activated_;
-  return in_front ? std::optional<QRect>(frameGeometry()) : std::nullopt;
-}
-
-bool FormWindow::TabStop(const ControlView& view) const {
-  return (view.Widget()->focusPolicy() & Qt::TabFocus) != 0 && view.TakesInput() && Seen(view);
-}
-
-bool FormWindow::TakesFocusUnasked(const ControlView& view) const {
-  return TabStop(view) && view.Model().TakesFocusUnasked();
-}
-
-// The window itself holds the focus when no control may, so that no key press acts on a control the
-// user did not choose.
-void FormWindow::PassFocusOn(const ControlView* from) {
-  for (const ControlView* next : TabOrderAfter(from)) {
-    if (TakesFocusUnasked(*next)) {
-      next->Widget()->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
-  setFocus(Qt::OtherFocusReason);
-}
-
-// Qt gives an activated window's focus back to the control that had it, else to the next tab stop
-// that it can take (the first, when none had it); a control the window may not hand it to is passed
-// over. A window that kept the focus itself, having no control to hand it to, hands it to the first
-// that can take it now.
-void FormWindow::KeepFocusWhereTheWindowMayPassIt() {
-  QWidget* had = focusWidget();
-  if (had == this) {
-    PassFocusOn(nullptr);
-    return;
-  }
-  const ControlView* holder = ViewHolding(had);
-  if (had != nullptr && had->isVisible()) {
-    if (holder != nullptr && (!holder->Model().TakesFocusUnasked() || !Seen(*holder))) PassFocusOn(holder);
-    return;
-  }
-  for (const ControlView* next : TabOrderAfter(holder)) {
-    const QWidget* w = next->Widget();
-    if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled() || !w->isVisibleTo(this)) continue;
-    if (!TakesFocusUnasked(*next)) PassFocusOn(next);
-    return;
-  }
-}
-
-// Tab and Shift+Tab go round the tab stops in the window's tab order, passing over what the user
-// cannot see; with none, the focus stays where it is.
 bool FormWindow::focusNextPrevChild(bool next) {
   if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
-  std::vector<const ControlView*> order = TabOrderAfter(ViewHolding(focusWidget()));
-  if (!next) std::reverse(order.begin(), order.end());
-  for (const ControlView* view : order) {
-    if (TabStop(*view)) {
-      view->Widget()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  }
-  return false;
+  return focus_.TabToTheNextStop(next);
 }
 
 bool FormWindow::event(QEvent* event) {
   // Sent before Qt hands the newly active window's focus on.
   if (event->type() == QEvent::WindowActivate) {
-    activated_ = NextActivation();
+    focus_.NoteActivated();
     if (keys_go_back_to_ != nullptr) {
       const QPointer<QWidget> back = keys_go_back_to_;
       keys_go_back_to_ = nullptr;
       if (std::chrono::steady_clock::now() - shown_at_ < kKeysGoBackWithin && back->isVisible())
         back->activateWindow();
     }
-    if (form_ != nullptr) KeepFocusWhereTheWindowMayPassIt();
+    if (form_ != nullptr) focus_.KeepFocusWhereTheWindowMayPassIt();
   }
   const bool result = QWidget::event(event);
   if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr) placement_.Moved();
