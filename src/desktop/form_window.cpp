@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <optional>
 
 #include "desktop/drawing_image.h"
 #include "desktop/painting.h"
