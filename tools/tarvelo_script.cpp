@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "tools/driver/frame_keeping.h"
 #include "tools/driver/run_folder.h"
 #include "tools/driver/script_driver.h"
+#include "tools/driver/shown_text.h"
+#include "tools/driver/standard_streams.h"
 #ifdef TARVELO_WITH_QT
 #include "desktop/offscreen.h"
 #endif
@@ -34,16 +37,24 @@ constexpr char kUsage[] = "usage: tarvelo-script [--screen WxH] [--timing] [--fr
 constexpr char kHelp[] = R"(
 Runs the program headless and acts on it as a user would, one line of SCRIPT at a time (- reads the
 script from standard input). What the program shows is printed one fact a line, PATH<TAB>VALUE, texts
-as JSON strings. The first line that cannot be carried out stops the script: "line N: REASON: LINE"
-on standard error and exit status 1; a wrong command line gives status 2. An action on a control that
-is disabled, hidden or out of view, or on a window that is hidden or not loaded, does nothing, as the
-mouse would do nothing there; the script goes on after "line N: ignored, WHY: LINE" on standard error.
+as JSON strings; each script line's facts are written out as soon as the line is done (in pieces of
+64 KiB for a line with more), to a terminal each fact as it is printed. The first line that cannot be
+carried out stops the script: "line N: REASON: LINE" on standard error and exit status 1; a wrong
+command line gives status 2. An action on a control that is disabled, hidden or out of view, or on a
+window that is hidden or not loaded, does nothing, as the mouse would do nothing there; the script goes
+on after "line N: ignored, WHY: LINE" on standard error. A line holds at most 65,536 bytes, its end not
+counted: a longer one stops the script, read no further, with "line N: longer than 65,536 bytes" and
+exit status 1. Where a message repeats a script line or a word of it, it shows its first 80 characters
+and then "…", control characters and bytes that are not UTF-8 as \xNN (\x1b, \x00).
 Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
-write the standard output: REASON" on standard error and exit status 1. A closed pipe (| head), on
-standard output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is
-ignored). A script that cannot be read, at its start or part way (a folder, a closed standard input,
-a read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
-status 2.
+write the standard output: REASON" on standard error and exit status 1; a standard output closed when
+the run starts (>&-) stops it so before any line, with "Bad file descriptor". A standard error closed
+when it starts takes the messages nowhere, and the run goes on. A closed pipe (| head), on standard
+output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is ignored or
+blocked). A script that cannot be read, at its start or part way (a folder, a closed standard input, a
+read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
+status 2. A desktop frontend that cannot start for shot or printto (no platform Qt can load) stops the
+run: "tarvelo-script: the desktop frontend could not start: REASON" and exit status 1.
 
 Options:
   --screen WxH   the screen's size in pixels (default 1920x1080)     --screen 1280x1024
@@ -52,13 +63,16 @@ Options:
                  it they go to a folder made for the run and removed at its end, however it ends: at
                  the script's end, by a closed pipe, or by SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGALRM,
                  SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR or SIGRTMIN to
-                 SIGRTMAX, each unless ignored when the run starts (not by a fault such as SIGSEGV or
-                 SIGABRT, nor by SIGKILL); a folder that could not be removed is named on standard
-                 error, with exit status 1. Never beside the program nor to the user's data folder,
-                 where the desktop program keeps its own. Frames that cannot be written (DIR no folder,
-                 a full disk) are told on standard error at the run's end, with exit status 1. When
-                 XDG_RUNTIME_DIR names no folder of the user's own of mode 0700 (unset, empty, after
-                 sudo -E), the run's folder is made and holds Qt's runtime folder too
+                 SIGRTMAX, each unless ignored or blocked when the run starts (a blocked one stays
+                 pending, for the caller, and the run goes on); not by a fault such as SIGSEGV or
+                 SIGABRT, nor by SIGKILL. Such a signal, sent to the program or to its main thread
+                 alone, stops the script at once: no line starts after it, and the run ends by it. A
+                 folder that could not be removed is named on standard error, with exit status 1.
+                 Never beside the program nor to the user's data folder, where the desktop program keeps
+                 its own. Frames that cannot be written (DIR no folder, a full disk) are told on
+                 standard error at the run's end, with exit status 1. When XDG_RUNTIME_DIR names no
+                 folder of the user's own of mode 0700 (unset, empty, after sudo -E), the run's folder
+                 is made and holds Qt's runtime folder too
   --help         this text
 
 Script lines (blank lines and lines starting with # are skipped). FORM.CONTROL names a control of a
@@ -162,7 +176,8 @@ std::filesystem::path FramesFolder(const std::filesystem::path& named,
 // Says at the run's end each file it could not write (a printto PDF), once each; the run's status, made
 // 1 when there was one.
 int ReportUnwritten(const std::vector<std::string>& failures, int status) {
-  for (const std::string& failure : failures) std::cerr << "tarvelo-script: " << failure << '\n';
+  for (const std::string& failure : failures)
+    std::cerr << "tarvelo-script: " << driver::Escaped(failure) << '\n';
   return failures.empty() ? status : 1;
 }
 
@@ -183,12 +198,16 @@ int ReportFrames(const std::filesystem::path& named, const std::string& unusable
   return 1;
 }
 
+// Says why the standard output cannot be written; the run's status, 1.
+int SayOutputUnwritable(int error) {
+  std::cerr << "tarvelo-script: cannot write the standard output: "
+            << std::error_code(error, std::generic_category()).message() << '\n';
+  return 1;
+}
+
 // Says why the standard output could not be written, when it could not; the run's status, made 1 then.
 int ReportOutput(const driver::CheckedOutput& output, int status) {
-  if (output.Error() == 0) return status;
-  std::cerr << "tarvelo-script: cannot write the standard output: "
-            << std::error_code(output.Error(), std::generic_category()).message() << '\n';
-  return 1;
+  return output.Error() == 0 ? status : SayOutputUnwritable(output.Error());
 }
 
 // Whether the run's standard output or error was a pipe closed under it.
@@ -197,10 +216,10 @@ bool PipeClosed(const driver::CheckedOutput& output, const driver::CheckedOutput
 }
 
 // A closed pipe (`| head`) ends the run as it ends any program that writes to one, by SIGPIPE and
-// without a word, once the run's folder is gone; a caller that ignores SIGPIPE gets status 1.
+// without a word, once the run's folder is gone; a caller that ignores or blocks SIGPIPE gets status 1.
 int EndByClosedPipe(std::optional<driver::RunFolder>& run) {
   run.reset();
-  if (!driver::SignalIgnored(SIGPIPE)) driver::EndBySignal(SIGPIPE);
+  if (!driver::SignalIgnored(SIGPIPE) && !driver::SignalBlocked(SIGPIPE)) driver::EndBySignal(SIGPIPE);
   return 1;
 }
 
@@ -210,10 +229,13 @@ std::string ScriptName(const std::string& given) {
 }
 
 // The script's descriptor: standard input for "-", else the file named, opened; -1, errno set, when it
-// cannot be read. A closed standard input is told before any file can take its number.
-int OpenScript(const std::string& given) {
-  if (given == "-") return ::fcntl(STDIN_FILENO, F_GETFL) < 0 ? -1 : STDIN_FILENO;
-  return ::open(given.c_str(), O_RDONLY | O_CLOEXEC);
+// cannot be read. A standard input the run was started without is told as closed: /dev/null only
+// holds its number.
+int OpenScript(const std::string& given, bool input_closed) {
+  if (given != "-") return ::open(given.c_str(), O_RDONLY | O_CLOEXEC);
+  if (!input_closed) return STDIN_FILENO;
+  errno = EBADF;
+  return -1;
 }
 
 // Says why the script could not be read, when it could not; the run's status, made 2 then.
@@ -222,6 +244,23 @@ int ReportScript(const std::string& given, int error, int status) {
   std::cerr << "tarvelo-script: cannot read " << ScriptName(given) << ": "
             << std::error_code(error, std::generic_category()).message() << '\n';
   return 2;
+}
+
+// A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
+// status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
+void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
+                          [[maybe_unused]] int script_descriptor) {
+#ifdef TARVELO_WITH_QT
+  desktop::OnFrontendFailure([&run, script_descriptor](const std::string& why) {
+    // A failure that a signal's removal of the runtime folder brought about is the signal's.
+    if (run) run->EndBySignalComing();
+    std::cerr << "tarvelo-script: " << why << '\n';
+    // No more of the script is read: its descriptor goes to the removal, with the run's own.
+    ::close(script_descriptor);
+    if (run) run->Remove();
+    std::_Exit(1);
+  });
+#endif
 }
 
 // Puts a buffer under a stream for as long as it lives, the one it had back after.
@@ -268,14 +307,17 @@ int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
   };
 #endif
   const int status = driver::RunScript(app, script, out, std::cerr, hooks, args.options);
-  // A signal taken ends the run by it, with nothing more said.
-  driver::AwaitTakenSignal();
+  // A signal that came ends the run by it, with nothing more said.
+  if (run) run->EndBySignalComing();
   return ReportFrames(args.frames_name, unusable, frame_files, ReportUnwritten(unwritten, status));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First, while the run has no descriptor of its own: a standard stream it was started without gets
+  // /dev/null in its place, so that no file or descriptor of Qt's is ever taken for it.
+  const driver::ClosedStreams closed = driver::HoldClosedStandardStreams();
   // A write past a file-size limit then fails with EFBIG and is told as any failed write, and the run
   // folder goes with the run.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -288,6 +330,9 @@ int main(int argc, char** argv) {
   // Standard output through a buffer that keeps why a write failed: the facts are the run's result.
   driver::CheckedOutput output(STDOUT_FILENO);
   std::ostream out(&output);
+  // Facts with nowhere to go: told before any line is carried out. A standard error the run was started
+  // without takes its messages into /dev/null, and the run goes on.
+  if (closed.output) return SayOutputUnwritable(EBADF);
   std::optional<driver::RunFolder> run;
   if (args.help) {
     out << kUsage << kHelp << std::flush;
@@ -295,7 +340,7 @@ int main(int argc, char** argv) {
     return ReportOutput(output, 0);
   }
 
-  const int script_descriptor = OpenScript(args.script_name);
+  const int script_descriptor = OpenScript(args.script_name, closed.input);
   if (script_descriptor < 0) return ReportScript(args.script_name, errno, 0);
   driver::CheckedInput input(script_descriptor);
   std::istream script(&input);
@@ -310,13 +355,18 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // No line is carried out once a signal is taken, or once what is said of the run meets a closed pipe.
-  args.options.ended = [&errors] { return driver::SignalTaken() || errors.Error() == EPIPE; };
+  // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
+  args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };
+  EndOnFrontendFailure(run, script_descriptor);
   int status = 1;
   try {
     status = RunProgram(args, script, out, run);
   } catch (const std::exception& e) {
-    std::cerr << "tarvelo-script: start-up failed: " << e.what() << '\n';
+    // A failure while a line runs is told as that line's; this is one in starting the program or in
+    // ending the run.
+    std::cerr << "tarvelo-script: the run failed: " << driver::Escaped(e.what()) << '\n';
+  } catch (...) {
+    std::cerr << "tarvelo-script: the run failed: an exception of no standard kind\n";
   }
   if (PipeClosed(output, errors)) return EndByClosedPipe(run);
   status = ReportOutput(output, ReportScript(args.script_name, input.Error(), status));

@@ -21,6 +21,7 @@
 #include "desktop/painting.h"
 #include "desktop/printing.h"
 #include "desktop/start_up.h"
+#include "desktop/window_frame.h"
 #include "program/program.h"
 #include "shell/frm_ag0.h"
 #include "shell/frm_ag1.h"

@@ -3,33 +3,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <optional>
-#include <string_view>
-#include <thread>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
 
 #include "desktop/drawing_image.h"
 #include "desktop/painting.h"
+#include "desktop/window_frame.h"
+#include "desktop/x11_window_manager.h"
 #include "ui/capabilities.h"
 #include "ui/controls.h"
 
@@ -37,379 +27,9 @@ namespace desktop {
 
 namespace {
 
-// The platform's frame metrics: a sizing border of 4 pixels, a fixed one of 3, a caption bar of 19
-// (a tool window's of 16) and a menu bar of 19.
-constexpr int kSizingBorder = 4;
-constexpr int kFixedBorder = 3;
-constexpr int kCaption = 19;
-constexpr int kToolCaption = 16;
-constexpr int kMenuBar = 19;
-
-bool HasVisibleMenuBar(const ui::Form& form) {
-  for (const ui::Menu* m : form.MenuBar())
-    if (m->Visible()) return true;
-  return false;
-}
-
-Qt::WindowFlags TitleBarFlagsOf(int border_style) {
-  Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-  switch (border_style) {
-    case 0:
-      return Qt::Window | Qt::FramelessWindowHint;
-    case 1:
-      return Qt::Window | common | Qt::WindowCloseButtonHint;
-    case 3:
-      return Qt::Dialog | common | Qt::WindowCloseButtonHint;
-    case 4:
-    case 5:
-      return Qt::Tool | common | Qt::WindowCloseButtonHint;
-    default:
-      return Qt::Window | common | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-  }
-}
-
-// The title bar as designed, which the window's pictures show. A window without a control box keeps
-// its title but has no menu or buttons on it.
-Qt::WindowFlags DesignedFlagsOf(const ui::Form& form) {
-  Qt::WindowFlags flags = TitleBarFlagsOf(form.BorderStyle());
-  if (!form.ControlBox()) {
-    flags &= ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  }
-  return flags;
-}
-
-// What the window system is told. An owned window is a tool window, the kind that window managers keep
-// in front of the window it is transient for, minimise with it and leave off the taskbar (X11 names
-// the owner only for such windows). A window whose close does nothing offers no close button.
-Qt::WindowFlags SystemFlagsOf(const ui::Form& form) {
-  Qt::WindowFlags flags = DesignedFlagsOf(form);
-  if (form.Owner() != nullptr && (flags & Qt::WindowType_Mask) == Qt::Window) {
-    flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
-  }
-  if (!form.UserClosable()) flags &= ~Qt::WindowCloseButtonHint;
-  return flags;
-}
-
-#if QT_CONFIG(xcb)
-xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
-
-// Whether a list of atoms on the window (such as _NET_WM_STATE) holds the atom.
-bool ListHolds(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t list, xcb_atom_t atom) {
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection, 0, window, list, XCB_ATOM_ATOM, 0, 1024);
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-  bool holds = false;
-  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const auto* end = first + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t);
-    holds = std::find(first, end, atom) != end;
-  }
-  std::free(reply);
-  return holds;
-}
-
-// The X11 connection where the program runs on X11; null elsewhere (the offscreen platform answers for
-// X11 too, without a connection).
-xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
-  return x11->connection();
-}
-
-// The frame the window manager says it draws, or will draw, round the window (_NET_FRAME_EXTENTS).
-std::optional<QMargins> FrameExtentsOf(xcb_connection_t* connection, xcb_window_t window,
-                                       xcb_atom_t extents) {
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-  std::optional<QMargins> frame;
-  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_CARDINAL &&
-      xcb_get_property_value_length(reply) == 4 * sizeof(uint32_t)) {
-    // Left, right, top, bottom.
-    const auto* side = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-    auto pixels = [](uint32_t n) { return static_cast<int>(std::min<uint32_t>(n, 1000)); };
-    frame = QMargins(pixels(side[0]), pixels(side[2]), pixels(side[1]), pixels(side[3]));
-  }
-  std::free(reply);
-  return frame;
-}
-
-// The window a window-valued property names; none where it is not set, or where the window it is read
-// from is gone.
-xcb_window_t WindowNamedBy(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
-  xcb_generic_error_t* error = nullptr;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
-  xcb_window_t named = XCB_WINDOW_NONE;
-  if (reply != nullptr && reply->format == 32 && reply->type == XCB_ATOM_WINDOW &&
-      xcb_get_property_value_length(reply) == sizeof(xcb_window_t)) {
-    named = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-  }
-  std::free(reply);
-  std::free(error);
-  return named;
-}
-
-// Whether a window manager runs: the root names its check window, which is there and names itself. A
-// window manager that died leaves its properties on the root (under twm, which sets none, too), and
-// would never answer.
-bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
-  const xcb_atom_t check = AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
-  if (check == XCB_ATOM_NONE) return false;
-  const xcb_window_t named = WindowNamedBy(connection, root, check);
-  return named != XCB_WINDOW_NONE && WindowNamedBy(connection, named, check) == named;
-}
-
-// Whether a window manager manages the screen, saying so or not (twm names no check window): one holds
-// the redirection of the root's children.
-bool AWindowManagerManages(xcb_connection_t* connection, xcb_window_t root) {
-  xcb_get_window_attributes_reply_t* reply =
-      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
-  const bool manages =
-      reply != nullptr && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
-  std::free(reply);
-  return manages;
-}
-
-// The same, asked of the first screen's root at most once a second: a window manager that starts or ends
-// meanwhile is seen a moment later.
-bool AWindowManagerManagesNow(xcb_connection_t* connection) {
-  static std::chrono::steady_clock::time_point asked_at;
-  static bool manages = false;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - asked_at >= std::chrono::seconds(1)) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    manages = screen != nullptr && AWindowManagerManages(connection, screen->root);
-    asked_at = now;
-  }
-  return manages;
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  xcb_query_tree_reply_t* reply =
-      xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
-  const xcb_window_t root = reply != nullptr ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-  std::free(reply);
-  return root;
-}
-
-// The frame a window manager drew round the window, as the X server has it: the root's child that holds
-// the window, its border included, round the window's place on the screen. None while the window is not
-// in a frame (not yet mapped by the window manager, or none runs). For a window manager that does not say
-// what it draws (twm).
-std::optional<QMargins> DrawnFrameOf(xcb_connection_t* connection, xcb_window_t window) {
-  xcb_window_t top = window;
-  xcb_window_t root = XCB_WINDOW_NONE;
-  for (int level = 0; level < 8; ++level) {
-    xcb_query_tree_reply_t* reply =
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, top), nullptr);
-    if (reply == nullptr) return std::nullopt;
-    root = reply->root;
-    const xcb_window_t parent = reply->parent;
-    std::free(reply);
-    if (parent == root || parent == XCB_WINDOW_NONE) break;
-    top = parent;
-  }
-  if (top == window || root == XCB_WINDOW_NONE) return std::nullopt;
-  const xcb_get_geometry_cookie_t framed = xcb_get_geometry(connection, top);
-  const xcb_get_geometry_cookie_t client = xcb_get_geometry(connection, window);
-  const xcb_translate_coordinates_cookie_t at = xcb_translate_coordinates(connection, window, root, 0, 0);
-  xcb_get_geometry_reply_t* frame = xcb_get_geometry_reply(connection, framed, nullptr);
-  xcb_get_geometry_reply_t* inner = xcb_get_geometry_reply(connection, client, nullptr);
-  xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(connection, at, nullptr);
-  std::optional<QMargins> drawn;
-  if (frame != nullptr && inner != nullptr && origin != nullptr) {
-    const int border = frame->border_width;
-    const int left = origin->dst_x - frame->x, top_edge = origin->dst_y - frame->y;
-    const int right = frame->x + frame->width + 2 * border - (origin->dst_x + inner->width);
-    const int bottom = frame->y + frame->height + 2 * border - (origin->dst_y + inner->height);
-    if (std::min({left, top_edge, right, bottom}) >= 0) drawn = QMargins(left, top_edge, right, bottom);
-  }
-  std::free(frame);
-  std::free(inner);
-  std::free(origin);
-  return drawn;
-}
-
-// Where the screen stacks a window in front of another, and the frame the window manager drew round
-// that one, as the X server has them.
-struct StackedInFront {
-  bool in_front = false;
-  QRect frame;  // device pixels, the frame's border included
-};
-
-// Of two windows framed by a window manager, whether the first stands in front of the second and the
-// second's frame: the frames among the root's children, bottom first. Unknown while either is not in a
-// frame (not yet mapped by the window manager, or none runs). The windows' trees are asked for
-// together, a level at a time. The X server's frame is the one the screen shows: a window manager that
-// does not say what it draws (twm) leaves the platform to find it, which it may do before the window is
-// framed and keep.
-std::optional<StackedInFront> StackingOf(xcb_connection_t* connection, xcb_window_t window,
-                                         xcb_window_t other) {
-  xcb_window_t top[2] = {window, other};
-  xcb_window_t root = XCB_WINDOW_NONE;
-  bool found[2] = {false, false};
-  for (int level = 0; level < 8 && !(found[0] && found[1]); ++level) {
-    xcb_query_tree_cookie_t asked[2];
-    for (int i = 0; i < 2; ++i)
-      if (!found[i]) asked[i] = xcb_query_tree(connection, top[i]);
-    for (int i = 0; i < 2; ++i) {
-      if (found[i]) continue;
-      xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, asked[i], nullptr);
-      if (reply == nullptr) {
-        for (int j = i + 1; j < 2; ++j)
-          if (!found[j]) std::free(xcb_query_tree_reply(connection, asked[j], nullptr));
-        return std::nullopt;
-      }
-      root = reply->root;
-      if (reply->parent == reply->root || reply->parent == XCB_WINDOW_NONE) {
-        found[i] = true;
-      } else {
-        top[i] = reply->parent;
-      }
-      std::free(reply);
-    }
-  }
-  if (!(found[0] && found[1]) || top[0] == top[1] || top[0] == window || top[1] == other) return std::nullopt;
-  const xcb_get_geometry_cookie_t framed = xcb_get_geometry(connection, top[1]);
-  xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, framed, nullptr);
-  std::optional<StackedInFront> stacked;
-  if (reply != nullptr && geometry != nullptr) {
-    const xcb_window_t* first = xcb_query_tree_children(reply);
-    const xcb_window_t* end = first + xcb_query_tree_children_length(reply);
-    const xcb_window_t* mine = std::find(first, end, top[0]);
-    const xcb_window_t* theirs = std::find(first, end, top[1]);
-    const int border = geometry->border_width;
-    if (mine != end && theirs != end)
-      stacked = StackedInFront{mine > theirs, QRect(geometry->x, geometry->y, geometry->width + 2 * border,
-                                                    geometry->height + 2 * border)};
-  }
-  std::free(reply);
-  std::free(geometry);
-  return stacked;
-}
-#endif
-
-// The parts of the screens where windows go: without the taskbars and docks the window manager keeps
-// there (_NET_WORKAREA on X11), as the program's placement takes them.
-QRegion FreeAreaOfTheScreens() {
-  QRegion free;
-  for (const QScreen* screen : QGuiApplication::screens()) free += screen->availableGeometry();
-  return free;
-}
-
-// Whether a window is transient for another, directly or through the windows it is transient for.
-bool TransientFor(const QWindow* window, const QWindow* owner) {
-  for (const QWindow* w = window->transientParent(); w != nullptr; w = w->transientParent())
-    if (w == owner) return true;
-  return false;
-}
-
-// Counts the windows' activations, for the order they were activated in.
-uint64_t NextActivation() {
-  static uint64_t count = 0;
-  return ++count;
-}
-
 // How long a window shown without a control for the keys gives the activation back, should the
 // platform or the window manager activate it after all.
 constexpr std::chrono::milliseconds kKeysGoBackWithin{1000};
-
-// How long after its activation a window manager is given to raise the window, and how often the
-// window looks meanwhile whether the user sees a control to hand the focus to.
-constexpr std::chrono::milliseconds kRaisedWithin{1000};
-constexpr std::chrono::milliseconds kLookForTheRaiseEvery{20};
-
-// How far a frame may reach beyond the window where the platform does not know it yet: wider than any
-// window manager's title bar and borders.
-constexpr QMargins kFrameReach{64, 64, 64, 64};
-
-// How long a window manager that does not say what frame it draws is given to draw one round a window
-// shown, and how often the window is looked at meanwhile.
-constexpr std::chrono::milliseconds kFrameDrawnWithin{2000};
-constexpr std::chrono::milliseconds kLookForTheFrameEvery{10};
-
-// The frame an X11 window manager draws round the window, as it says; where it says nothing (twm), as
-// the X server shows it round the shown window; for a window not yet shown, as the window manager answers
-// when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it gets.
-// Nothing where no window manager runs, where it does not say within a moment, and on other platforms.
-std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
-#if QT_CONFIG(xcb)
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return std::nullopt;
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
-  if (extents == XCB_ATOM_NONE) return std::nullopt;
-  if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
-  if (window.isVisible()) {
-    if (std::optional<QMargins> drawn = DrawnFrameOf(connection, id)) return drawn;
-  }
-  const xcb_window_t root = RootOf(connection, id);
-  const xcb_atom_t request = AtomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || request == XCB_ATOM_NONE || !WindowManagerRuns(connection, root) ||
-      !ListHolds(connection, root, AtomNamed(connection, "_NET_SUPPORTED"), request))
-    return std::nullopt;
-  xcb_client_message_event_t ask{};
-  ask.response_type = XCB_CLIENT_MESSAGE;
-  ask.format = 32;
-  ask.window = id;
-  ask.type = request;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&ask));
-  xcb_flush(connection);
-  // The window manager answers at once by setting the property; a busy one is waited for briefly.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  do {
-    if (std::optional<QMargins> frame = FrameExtentsOf(connection, id, extents)) return frame;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  } while (std::chrono::steady_clock::now() < end);
-  return std::nullopt;
-#else
-  (void)window;
-  return std::nullopt;
-#endif
-}
-
-// Asks an X11 window manager to leave the window off the taskbar, as an owned window has no button of
-// its own there (xfwm4 does so for a tool window by itself, icewm does not). The state is written on
-// the window before it is mapped, where Qt adds its own states to what it finds; a window manager drops
-// the states of a hidden window, so it is written before every show. Nothing on other platforms.
-void AskForNoTaskbarButton(QWidget& window) {
-#if QT_CONFIG(xcb)
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return;
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
-  const xcb_atom_t skip = AtomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE || ListHolds(connection, id, state, skip)) return;
-  xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
-  xcb_flush(connection);
-#else
-  (void)window;
-#endif
-}
-
-// The widest frame on each side that the window manager has drawn round a window of the program, for
-// where it does not say which it draws round a window; its title bar may be taller than the platform's.
-QMargins& WindowManagersFrame() {
-  static QMargins frame;
-  return frame;
-}
-
-QMargins Widest(const QMargins& a, const QMargins& b) {
-  return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
-          std::max(a.bottom(), b.bottom())};
-}
 
 // The platform's menu bar is 19 pixels high; Qt's items are taller than that with the CJK font's line
 // height, and items that do not fit would be folded away.
@@ -456,92 +76,22 @@ class FormSurface : public QWidget {
   uint64_t drawn_change_ = 0;
 };
 
-void DrawWindowEdge(QPainter& p, const QRect& r) {
-  p.setPen(ToQColor(0x80000016));  // 3D light
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(ToQColor(0x80000015));  // dark shadow
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  QRect inner = r.adjusted(1, 1, -1, -1);
-  p.setPen(ToQColor(0x80000014));  // highlight
-  p.drawLine(inner.topLeft(), inner.topRight());
-  p.drawLine(inner.topLeft(), inner.bottomLeft());
-  p.setPen(ToQColor(0x80000010));  // shadow
-  p.drawLine(inner.bottomLeft(), inner.bottomRight());
-  p.drawLine(inner.topRight(), inner.bottomRight());
-}
-
-// A caption button with a cross, a bar or a box on it.
-void DrawCaptionButton(QPainter& p, const QRect& r, char glyph) {
-  p.fillRect(r, ToQColor(ui::colors::kButtonFace));
-  DrawWindowEdge(p, r);
-  p.setPen(QPen(Qt::black, 1));
-  QRect g = r.adjusted(4, 3, -5, -4);
-  if (glyph == 'x') {
-    p.drawLine(g.topLeft(), g.bottomRight());
-    p.drawLine(g.topLeft() + QPoint(1, 0), g.bottomRight() + QPoint(1, 0));
-    p.drawLine(g.bottomLeft(), g.topRight());
-    p.drawLine(g.bottomLeft() + QPoint(1, 0), g.topRight() + QPoint(1, 0));
-  } else if (glyph == '_') {
-    p.fillRect(QRect(g.left(), g.bottom() - 1, 6, 2), Qt::black);
-  } else {
-    p.drawRect(g);
-    p.drawLine(g.topLeft() + QPoint(0, 1), g.topRight() + QPoint(0, 1));
-  }
-}
-
 }  // namespace
-
-NonClient NonClientOf(const ui::Form& form) {
-  NonClient nc;
-  switch (form.BorderStyle()) {
-    case 0:
-      break;
-    case 2:
-    case 5:
-      nc.border = kSizingBorder;
-      nc.caption = form.BorderStyle() == 5 ? kToolCaption : kCaption;
-      break;
-    case 4:
-      nc.border = kFixedBorder;
-      nc.caption = kToolCaption;
-      break;
-    default:
-      nc.border = kFixedBorder;
-      nc.caption = kCaption;
-      break;
-  }
-  nc.menu = HasVisibleMenuBar(form) ? kMenuBar : 0;
-  return nc;
-}
-
-QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
-  const QRect outer = client.marginsAdded(frame);
-  int dx = 0, dy = 0;
-  // The right edge comes in; the left edge wins for a frame wider than the area.
-  if (outer.right() > available.right()) dx = available.right() - outer.right();
-  if (outer.left() + dx < available.left()) dx = available.left() - outer.left();
-  // The bottom edge comes in for a frame that fits; a taller one keeps its title bar, which lies
-  // between the frame's top and the client area's, on the area.
-  if (outer.height() <= available.height() && outer.bottom() > available.bottom()) {
-    dy = available.bottom() - outer.bottom();
-  } else if (client.top() > available.bottom() + 1) {
-    dy = available.bottom() + 1 - client.top();
-  }
-  if (outer.top() + dy < available.top()) dy = available.top() - outer.top();
-  return client.topLeft() + QPoint(dx, dy);
-}
 
 FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, bool on_screen)
     : QWidget(nullptr, on_screen ? SystemFlagsOf(form) : DesignedFlagsOf(form)),
       form_(&form),
       dispatcher_(dispatcher),
       on_screen_(on_screen),
+      surface_(new FormSurface(form, this)),
+      focus_(*this, *surface_, views_, control_widgets_,
+             on_screen
+                 ? std::function<std::vector<const FocusRule*>()>([this] { return OthersOnTheScreen(); })
+                 : nullptr),
+      placement_(*this, [this] { return NonClientOf(*form_); }),
       title_bar_flags_(windowFlags()),
       designed_flags_(DesignedFlagsOf(form)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  surface_ = new FormSurface(form, this);
   BuildMenus();
   BuildControls();
 }
@@ -665,10 +215,10 @@ void FormWindow::Sync() {
   if (active != focused_) {
     focused_ = active;
     if (const ControlView* view = active != nullptr ? ViewOf(*active) : nullptr) {
-      if (Seen(*view)) {
+      if (focus_.Seen(*view)) {
         view->Widget()->setFocus(Qt::OtherFocusReason);
       } else {
-        PassFocusOn(view);
+        focus_.PassFocusOn(view);
       }
     }
   }
@@ -702,9 +252,14 @@ void FormWindow::SyncFrame() {
   if (form_->Left() != placed_left_ || form_->Top() != placed_top_) {
     placed_left_ = form_->Left();
     placed_top_ = form_->Top();
-    PlaceClientAt(StartPlace(client, nc), client);
+    const QRect placed = PlaceInTheFrame(client, nc);
+    if (on_screen_) {
+      placement_.Place(placed, nc);
+    } else {
+      setGeometry(placed);
+    }
   }
-  NoteTheWindowManagersFrame();
+  if (on_screen_) placement_.NoteTheWindowManagersFrame();
   if (menu_bar_ != nullptr) {
     QRect bar(0, 0, client.width(), nc.menu);
     if (menu_bar_->geometry() != bar) menu_bar_->setGeometry(bar);
@@ -717,117 +272,19 @@ void FormWindow::SyncFrame() {
   if (menu_bar_ != nullptr && menu_bar_->font() != font) menu_bar_->setFont(font);
 }
 
-void FormWindow::NoteTheWindowManagersFrame() {
-  if (!on_screen_ || !isVisible()) return;
-  const QRect outer = frameGeometry(), inner = geometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-  WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
-  if (!frame.isNull()) shown_frame_ = frame;
+// The model's place is made for the screen the window was loaded on; start_shift_ moves it with the frame
+// the windows stand in, centred on the screen the program has now (shell::MainFrameOrigin).
+QRect FormWindow::PlaceInTheFrame(const QSize& client, const NonClient& nc) const {
+  return {QPoint(TwipsToPixels(form_->Left() + start_shift_.x()) + nc.border,
+                 TwipsToPixels(form_->Top() + start_shift_.y()) + nc.border + nc.caption),
+          client};
 }
 
-// A screen smaller than the window frame would put part of the window off it; the window goes where the
-// user sees it whole where it can. Its frame is the one the window manager says it draws round it, or
-// the one the X server shows round it; where neither tells (a window not yet shown under twm), the
-// widest the window manager has drawn round the program's windows, or the platform's before it has
-// drawn any.
-QPoint FormWindow::OnTheScreen(const QRect& client, const NonClient& nc) {
-  const FrameToPlaceWith frame = FrameToPlaceWithOf(nc);
-  placed_with_a_frame_expected_ = frame.told ? std::nullopt : std::optional<QPoint>(client.topLeft());
-  return KeptOnItsScreen(client, frame.margins);
-}
-
-FormWindow::FrameToPlaceWith FormWindow::FrameToPlaceWithOf(const NonClient& nc) {
-  // A hidden window that was shown before gets the frame it had, which a window manager need not say
-  // of a window it no longer manages.
-  const std::optional<QMargins> had = isVisible() ? std::nullopt : shown_frame_;
-  const std::optional<QMargins> told = had ? had : WindowManagersFrameOf(*this);
-  const QMargins platforms(nc.border, nc.border + nc.caption, nc.border, nc.border);
-  const QMargins drawn = WindowManagersFrame();
-  return {told.value_or(drawn.isNull() ? platforms : drawn), told.has_value()};
-}
-
-QPoint FormWindow::KeptOnItsScreen(const QRect& client, const QMargins& frame) {
-  QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return client.topLeft();
-  return KeptOnScreen(client, frame, screen->availableGeometry());
-}
-
-// The frame the windows stand in is centred on the screen the program has (shell::MainFrameOrigin);
-// start_shift_ moves the model's place, made for the screen the window was loaded on, with it.
-QPoint FormWindow::StartPlace(const QSize& client, const NonClient& nc) {
-  const QPoint origin(TwipsToPixels(form_->Left() + start_shift_.x()) + nc.border,
-                      TwipsToPixels(form_->Top() + start_shift_.y()) + nc.border + nc.caption);
-  return on_screen_ ? OnTheScreen(QRect(origin, client), nc) : origin;
-}
-
-void FormWindow::PlaceClientAt(const QPoint& origin, const QSize& client) {
-  setGeometry(QRect(origin, client));
-  if (on_screen_ && !isVisible()) place_when_shown_ = origin;
-  placed_at_ = origin;
-}
-
-// A window manager that answers the frame-size request of a window not yet shown may move the unmapped
-// window (openbox and icewm move it to the screen's corner), which would keep that place when shown
-// later: it is put back where it was placed. A window shown before stays where it was when hidden, as
-// the user may have dragged it there.
-void FormWindow::TakeThePlaceGivenWhileHidden() {
-  if (!place_when_shown_) return;
-  if (geometry().topLeft() != *place_when_shown_) setGeometry(QRect(*place_when_shown_, size()));
-  place_when_shown_.reset();
-}
-
-// A window stands elsewhere than the program put it where the user dragged it (or a window manager
-// moved it and said so). A window manager may move windows of its own accord when the screen changes,
-// after the program has placed them (icewm puts a window wider than the screen with its client area at
-// the edge, its frame off it): a move it makes within a moment of the change is corrected.
 void FormWindow::StandAsAtAStart(const QPointF& frame_shift) {
   if (!on_screen_ || form_ == nullptr) return;
   start_shift_ += frame_shift;
-  screen_settles_at_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  // A hidden window's place is the one it is to be shown at.
-  const QRect client(place_when_shown_.value_or(geometry().topLeft()), size());
   const NonClient nc = NonClientOf(*form_);
-  if (placed_at_ && client.topLeft() != *placed_at_ &&
-      KeptOnItsScreen(client, FrameToPlaceWithOf(nc).margins) == client.topLeft())
-    return;
-  PlaceClientAt(StartPlace(size(), nc), size());
-}
-
-void FormWindow::BringOntoTheScreen() {
-  // A hidden window's place is the one it is to be shown at.
-  const QRect client(place_when_shown_.value_or(geometry().topLeft()), size());
-  const QPoint origin = OnTheScreen(client, NonClientOf(*form_));
-  if (origin != client.topLeft()) PlaceClientAt(origin, size());
-}
-
-// A window manager that says nothing of the frame it draws (twm: no check window) shows it only once the
-// window is in it. A window placed with the frame it was expected to get is kept on the screen again,
-// from the same place, with the frame drawn, as soon as the window is in it.
-void FormWindow::PlaceAgainInTheFrameDrawn() {
-#if QT_CONFIG(xcb)
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr || !placed_with_a_frame_expected_) return;
-  const auto id = static_cast<xcb_window_t>(winId());
-  const xcb_window_t root = RootOf(connection, id);
-  if (root == XCB_WINDOW_NONE || WindowManagerRuns(connection, root) ||
-      !AWindowManagerManages(connection, root))
-    return;
-  const auto until = std::chrono::steady_clock::now() + kFrameDrawnWithin;
-  auto* look = new QTimer(this);
-  look->setInterval(kLookForTheFrameEvery);
-  connect(look, &QTimer::timeout, this, [this, look, until, connection, id] {
-    const std::optional<QMargins> drawn = isVisible() ? DrawnFrameOf(connection, id) : std::nullopt;
-    if (drawn && placed_with_a_frame_expected_) {
-      WindowManagersFrame() = Widest(WindowManagersFrame(), *drawn);
-      const QPoint origin = OnTheScreen(QRect(*placed_with_a_frame_expected_, size()), NonClientOf(*form_));
-      if (origin != geometry().topLeft()) PlaceClientAt(origin, size());
-    }
-    if (drawn || !isVisible() || std::chrono::steady_clock::now() > until) look->deleteLater();
-  });
-  look->start();
-#endif
+  placement_.StandAsAtAStart(PlaceInTheFrame(size(), nc), nc);
 }
 
 void FormWindow::SetOwnerWindow(QWidget* owner) {
@@ -876,8 +333,8 @@ void FormWindow::SyncVisibility() {
   bool wanted = form_->Visible() && form_->Loaded();
   if (wanted && !isVisible()) {
     if (form_->Owner() != nullptr) AskForNoTaskbarButton(*this);
-    TakeThePlaceGivenWhileHidden();
-    if (HasAControlForTheKeys()) {
+    placement_.TakeThePlaceGivenWhileHidden();
+    if (focus_.HasAControlForTheKeys()) {
       setAttribute(Qt::WA_ShowWithoutActivating, false);
       show();
       raise();
@@ -885,7 +342,7 @@ void FormWindow::SyncVisibility() {
     } else {
       ShowWithoutTakingTheKeys();
     }
-    PlaceAgainInTheFrameDrawn();
+    placement_.PlaceAgainInTheFrameDrawn();
     // The owner's focus may lie under this window now.
     if (auto* owner = dynamic_cast<FormWindow*>(owner_window_.data()); owner != nullptr && owner != this)
       owner->PassOnTheFocusOfAControlOutOfSight(owner->focusWidget());
@@ -922,215 +379,35 @@ void FormWindow::ShowWithoutTakingTheKeys() {
   }
 }
 
-bool FormWindow::HasAControlForTheKeys() const {
-  return std::any_of(views_.begin(), views_.end(),
-                     [](const auto& view) { return (view->Widget()->focusPolicy() & Qt::TabFocus) != 0; });
-}
-
 void FormWindow::PassOnTheFocusOfAControlOutOfSight(const QWidget* had_focus) {
-  if (const ControlView* had = ViewHolding(had_focus); had != nullptr && form_ != nullptr &&
-                                                       form_->Visible() && form_->Enabled() &&
-                                                       (!had->TakesInput() || !Seen(*had))) {
-    PassFocusOn(had);
+  if (const ControlView* had = focus_.ViewHolding(had_focus); had != nullptr && form_ != nullptr &&
+                                                              form_->Visible() && form_->Enabled() &&
+                                                              (!had->TakesInput() || !focus_.Seen(*had))) {
+    focus_.PassFocusOn(had);
   }
 }
 
-const ControlView* FormWindow::ViewHolding(const QWidget* widget) const {
-  for (; widget != nullptr && widget != this; widget = widget->parentWidget())
-    for (const auto& view : views_)
-      if (view->Widget() == widget) return view.get();
-  return nullptr;
-}
-
-std::vector<const ControlView*> FormWindow::TabOrderAfter(const ControlView* from) const {
-  const auto at =
-      std::find_if(views_.begin(), views_.end(), [from](const auto& v) { return v.get() == from; });
-  const size_t first = at == views_.end() ? 0 : static_cast<size_t>(at - views_.begin()) + 1;
-  std::vector<const ControlView*> order;
-  for (size_t i = 0; i < views_.size(); ++i)
-    if (const ControlView* view = views_[(first + i) % views_.size()].get(); view != from)
-      order.push_back(view);
-  return order;
-}
-
-// The views' widgets in front of a control hide it: those after it among its container's children,
-// which Qt keeps in their stacking order, the topmost last.
-bool FormWindow::Seen(const ControlView& view) const {
-  const ControlView::FocusMarkArea mark = view.FocusArea();
-  QRegion seen(mark.area), whole(mark.area);
-  for (const QWidget* w = view.Widget(); w != surface_; w = w->parentWidget()) {
-    const QWidget* container = w->parentWidget();
-    if (container == nullptr) return false;
-    seen.translate(w->pos());
-    whole.translate(w->pos());
-    seen &= container->rect();
-    const QObjectList& stack = container->children();
-    for (auto above = std::find(stack.begin(), stack.end(), w); above != stack.end() && !seen.isEmpty();) {
-      if (++above == stack.end()) break;
-      if (const auto* front = qobject_cast<const QWidget*>(*above);
-          front != nullptr && !front->isHidden() && control_widgets_.contains(front))
-        seen -= front->geometry();
-    }
-    if (seen.isEmpty() || (mark.whole && seen != whole)) return false;
-  }
-  if (!on_screen_) return Told(seen, whole.boundingRect(), mark.whole);
-  const QPoint origin = surface_->mapToGlobal(QPoint(0, 0));
-  return Told(SeenOnTheScreen(seen.translated(origin)), whole.boundingRect().translated(origin), mark.whole);
-}
-
-// A sliver of a mark (a few pixels beside a window in front, at the screen's edge) tells nothing: half of
-// the mark across and down shows its frame on three sides round half of what it marks, the caption's
-// first or last characters or half the tick box, which tells the control.
-bool FormWindow::Told(const QRegion& seen, const QRect& mark, bool whole) {
-  if (seen.isEmpty()) return false;
-  if (whole) return seen == QRegion(mark);
-  return std::any_of(seen.begin(), seen.end(), [&mark](const QRect& piece) {
-    return 2 * piece.width() >= mark.width() && 2 * piece.height() >= mark.height();
-  });
-}
-
-// Only the program's windows that lie over the area, or within a frame's reach of it, are put in their
-// stacking order, so that a control clear of the others costs no question to the window system.
-QRegion FormWindow::SeenOnTheScreen(const QRegion& area) const {
-  QRegion seen = area & FreeAreaOfTheScreens();
+std::vector<const FocusRule*> FormWindow::OthersOnTheScreen() const {
+  std::vector<const FocusRule*> others;
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
-    if (seen.isEmpty()) break;
     const auto* other = dynamic_cast<const FormWindow*>(widget);
     if (other == nullptr || other == this || !other->on_screen_ || !other->isVisible() ||
-        other->isMinimized() || !seen.intersects(other->FrameAtMost()))
+        other->isMinimized())
       continue;
-    if (const std::optional<QRect> frame = other->FrameInFrontOf(*this)) seen -= *frame;
+    others.push_back(&other->focus_);
   }
-  return seen;
+  return others;
 }
 
-// The platform's frame, where it knows one; else as far as a window manager's frame could reach, where
-// one manages the screen.
-QRect FormWindow::FrameAtMost() const {
-  const QRect frame = frameGeometry();
-#if QT_CONFIG(xcb)
-  if (frame == geometry()) {
-    if (xcb_connection_t* connection = X11Connection();
-        connection != nullptr && AWindowManagerManagesNow(connection))
-      return frame.marginsAdded(kFrameReach);
-  }
-#endif
-  return frame;
-}
-
-// The window system's stacking order, and the frame it shows, where it tells them (twm keeps no owned
-// window in front of its owner, and says nothing of its frame); else a window transient for another
-// stands in front of it, as window managers keep it; else the window activated last.
-std::optional<QRect> FormWindow::FrameInFrontOf(const FormWindow& other) const {
-  const QWindow* mine = windowHandle();
-  const QWindow* theirs = other.windowHandle();
-  if (mine == nullptr || theirs == nullptr) return std::nullopt;
-#if QT_CONFIG(xcb)
-  if (xcb_connection_t* connection = X11Connection()) {
-    if (const std::optional<StackedInFront> stacked =
-            StackingOf(connection, static_cast<xcb_window_t>(other.internalWinId()),
-                       static_cast<xcb_window_t>(internalWinId()))) {
-      if (stacked->in_front) return std::nullopt;
-      // A window manager's frame window may hold more than the frame the user sees (invisible borders to
-      // grab for resizing): the frame it says it draws, where it says one.
-      static const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
-      if (const std::optional<QMargins> told =
-              FrameExtentsOf(connection, static_cast<xcb_window_t>(internalWinId()), extents))
-        return geometry().marginsAdded(*told);
-      // The frame in the program's pixels, which a scaled screen makes smaller than the device's.
-      const qreal ratio = devicePixelRatioF();
-      return QRectF(QPointF(stacked->frame.topLeft()) / ratio, QSizeF(stacked->frame.size()) / ratio)
-          .toAlignedRect();
-    }
-  }
-#endif
-  const bool in_front = TransientFor(mine, theirs)   ? true
-                        : TransientFor(theirs, mine) ? false
-                                                     : activated_ > other.activated_;
-  return in_front ? std::optional<QRect>(frameGeometry()) : std::nullopt;
-}
-
-bool FormWindow::TabStop(const ControlView& view) const {
-  return (view.Widget()->focusPolicy() & Qt::TabFocus) != 0 && view.TakesInput() && Seen(view);
-}
-
-bool FormWindow::TakesFocusUnasked(const ControlView& view) const {
-  return TabStop(view) && view.Model().TakesFocusUnasked();
-}
-
-// The window itself holds the focus when no control may, so that no key press acts on a control the
-// user did not choose.
-void FormWindow::PassFocusOn(const ControlView* from) {
-  for (const ControlView* next : TabOrderAfter(from)) {
-    if (TakesFocusUnasked(*next)) {
-      next->Widget()->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
-  setFocus(Qt::OtherFocusReason);
-}
-
-// Qt gives an activated window's focus back to the control that had it, else to the next tab stop
-// that it can take (the first, when none had it); a control the window may not hand it to is passed
-// over. A window that kept the focus itself, having no control to hand it to, hands it to the first
-// that can take it now.
-void FormWindow::KeepFocusWhereTheWindowMayPassIt() {
-  QWidget* had = focusWidget();
-  if (had == this) {
-    PassFocusOn(nullptr);
-    return;
-  }
-  const ControlView* holder = ViewHolding(had);
-  if (had != nullptr && had->isVisible()) {
-    if (holder != nullptr && (!holder->Model().TakesFocusUnasked() || !Seen(*holder))) PassFocusOn(holder);
-    return;
-  }
-  for (const ControlView* next : TabOrderAfter(holder)) {
-    const QWidget* w = next->Widget();
-    if ((w->focusPolicy() & Qt::TabFocus) == 0 || !w->isEnabled() || !w->isVisibleTo(this)) continue;
-    if (!TakesFocusUnasked(*next)) PassFocusOn(next);
-    return;
-  }
-}
-
-void FormWindow::HandTheFocusOnOnceRaised(const ControlView* had) {
-  const auto until = std::chrono::steady_clock::now() + kRaisedWithin;
-  auto* look = new QTimer(this);
-  look->setInterval(kLookForTheRaiseEvery);
-  connect(look, &QTimer::timeout, this, [this, look, had, until] {
-    const bool waiting = form_ != nullptr && isActiveWindow() && focusWidget() == this &&
-                         std::chrono::steady_clock::now() < until;
-    if (waiting) {
-      if (had != nullptr && TakesFocusUnasked(*had)) {
-        had->Widget()->setFocus(Qt::ActiveWindowFocusReason);
-      } else {
-        PassFocusOn(had);
-      }
-    }
-    if (!waiting || focusWidget() != this) look->deleteLater();
-  });
-  look->start();
-}
-
-// Tab and Shift+Tab go round the tab stops in the window's tab order, passing over what the user
-// cannot see; with none, the focus stays where it is.
 bool FormWindow::focusNextPrevChild(bool next) {
   if (form_ == nullptr) return QWidget::focusNextPrevChild(next);
-  std::vector<const ControlView*> order = TabOrderAfter(ViewHolding(focusWidget()));
-  if (!next) std::reverse(order.begin(), order.end());
-  for (const ControlView* view : order) {
-    if (TabStop(*view)) {
-      view->Widget()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  }
-  return false;
+  return focus_.TabToTheNextStop(next);
 }
 
 bool FormWindow::event(QEvent* event) {
   // Sent before Qt hands the newly active window's focus on.
   if (event->type() == QEvent::WindowActivate) {
-    activated_ = NextActivation();
+    focus_.NoteActivated();
     if (keys_go_back_to_ != nullptr) {
       const QPointer<QWidget> back = keys_go_back_to_;
       keys_go_back_to_ = nullptr;
@@ -1138,16 +415,13 @@ bool FormWindow::event(QEvent* event) {
         back->activateWindow();
     }
     if (form_ != nullptr) {
-      const ControlView* had = ViewHolding(focusWidget());
-      KeepFocusWhereTheWindowMayPassIt();
-      HandTheFocusOnOnceRaised(had);
+      const ControlView* had = focus_.ViewHolding(focusWidget());
+      focus_.KeepFocusWhereTheWindowMayPassIt();
+      focus_.HandTheFocusOnOnceRaised(had);
     }
   }
   const bool result = QWidget::event(event);
-  if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr && isVisible() &&
-      std::chrono::steady_clock::now() < screen_settles_at_) {
-    BringOntoTheScreen();
-  }
+  if (event->type() == QEvent::Move && on_screen_ && form_ != nullptr) placement_.Moved();
   return result;
 }
 
@@ -1169,32 +443,7 @@ QImage FormWindow::Render() {
   QImage image(outer_width, outer_height, QImage::Format_RGB32);
   image.fill(ToQColor(ui::colors::kButtonFace));
   QPainter p(&image);
-  if (nc.border > 0) DrawWindowEdge(p, QRect(0, 0, outer_width, outer_height).adjusted(0, 0, -1, -1));
-  if (nc.caption > 0) {
-    QRect bar(nc.border, nc.border, outer_width - 2 * nc.border, nc.caption - 1);
-    QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    gradient.setColorAt(0, QColor(0, 0, 128));
-    gradient.setColorAt(1, QColor(16, 132, 208));
-    p.fillRect(bar, gradient);
-    int button_width = nc.caption - 3, button_height = nc.caption - 5;
-    QRect button(bar.right() + 1, bar.top() + 2, button_width, button_height);
-    int text_right = bar.right() - 1;
-    if (designed_flags_ & Qt::WindowCloseButtonHint) {
-      button.moveLeft(bar.right() - 1 - button_width);
-      DrawCaptionButton(p, button, 'x');
-      text_right = button.left() - 2;
-    }
-    if (designed_flags_ & Qt::WindowMinimizeButtonHint) {
-      button.translate(-button_width - 2, 0);
-      DrawCaptionButton(p, button, '_');
-      text_right = button.left() - 2;
-    }
-    ui::Font caption_font;
-    caption_font.bold = true;
-    TextLook look{MapFont(caption_font), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, false, false};
-    DrawText(p, QRect(bar.left() + 3, bar.top(), text_right - bar.left() - 3, bar.height()), windowTitle(),
-             look);
-  }
+  PaintWindowFrame(p, image.size(), nc, designed_flags_, windowTitle());
   render(&p, QPoint(nc.border, nc.border + nc.caption), QRegion(),
          QWidget::DrawWindowBackground | QWidget::DrawChildren);
   return image;

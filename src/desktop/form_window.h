@@ -4,23 +4,22 @@
 // outer size, and the client area is what remains inside the platform's border, caption and menu bar.
 
 #include <QImage>
-#include <QMargins>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "desktop/control_views.h"
+#include "desktop/focus_rule.h"
+#include "desktop/window_placement.h"
 #include "ui/form.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
-class QRegion;
 class QTimer;
 
 namespace ui {
@@ -29,20 +28,6 @@ class Tickable;
 }  // namespace ui
 
 namespace desktop {
-
-// The platform's frame around a window's client area, in pixels.
-struct NonClient {
-  int border = 0;
-  int caption = 0;
-  int menu = 0;
-};
-NonClient NonClientOf(const ui::Form& form);
-
-// Where a window's client area goes so that its frame lies wholly on the screen's available area:
-// unchanged where it does; else moved just enough. A frame wider or taller than the area keeps its left
-// edge, resp. its title bar, whole on it (the top and the left edge first). frame: what lies round the
-// client area on each side, the title bar above it.
-QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
 
 class FormWindow : public QWidget, private Dispatcher {
  public:
@@ -61,9 +46,8 @@ class FormWindow : public QWidget, private Dispatcher {
   // The model's window is leaving: stop the timers and never touch the model again.
   void Detach();
   // The screen or its free area changed, and with it the place of the frame the windows stand in, by
-  // frame_shift (twips): the window goes where a start on the screen it has now would put it (its place
-  // in the frame kept on the screen, KeptOnScreen), but for one the user dragged to where it still
-  // lies wholly on the screen with its frame, which stays.
+  // frame_shift (twips): the window goes where a start on the screen it has now would put it
+  // (WindowPlacement::StandAsAtAStart), but for one the user dragged to where it still fits.
   void StandAsAtAStart(const QPointF& frame_shift);
   // The whole window as the platform draws it: border, caption bar, menu bar and client area, at the
   // window's size.
@@ -97,71 +81,22 @@ class FormWindow : public QWidget, private Dispatcher {
   void BuildMenus();
   void BuildControls();
   void SyncFrame();
-  // The client area's place for the model's, kept on the screen (KeptOnScreen).
-  QPoint OnTheScreen(const QRect& client, const NonClient& nc);
-  // The frame a window is placed with, and whether the window manager told it (else one it is expected
-  // to draw).
-  struct FrameToPlaceWith {
-    QMargins margins;
-    bool told = false;
-  };
-  FrameToPlaceWith FrameToPlaceWithOf(const NonClient& nc);
-  // Where a client area goes so that its frame lies on its screen's free area (KeptOnScreen).
-  static QPoint KeptOnItsScreen(const QRect& client, const QMargins& frame);
-  // The client area's place that a start on the present screen gives the window, kept on the screen.
-  QPoint StartPlace(const QSize& client, const NonClient& nc);
-  // Puts the client area there, as the program's place for the window.
-  void PlaceClientAt(const QPoint& origin, const QSize& client);
-  void NoteTheWindowManagersFrame();
-  void TakeThePlaceGivenWhileHidden();
-  void BringOntoTheScreen();
-  void PlaceAgainInTheFrameDrawn();
+  // The client area's place that the model gives, in the frame as it stands on the present screen.
+  QRect PlaceInTheFrame(const QSize& client, const NonClient& nc) const;
   void SyncOwner();
   void SyncMenus();
   void SyncTimers();
   void SyncVisibility();
-  // The keyboard focus, which the model does not keep: where it goes when the control that had it can
-  // take it no more, and when the window is activated.
-  const ControlView* ViewHolding(const QWidget* widget) const;
   // The view of a control of the window; null for none.
   const ControlView* ViewOf(const ui::Control& control) const;
-  // The views after from in the tab order, round to the one before it (all of them for none).
-  std::vector<const ControlView*> TabOrderAfter(const ControlView* from) const;
-  // Whether the user sees enough of where the control shows the focus (ControlView::FocusArea) to tell
-  // it, on the client area, inside its frames and not under the controls in front of it; on screen,
-  // also on the screens' free area and not under the program's windows in front of this one: what the
-  // user cannot see, or sees only a sliver of, is never handed the focus.
-  bool Seen(const ControlView& view) const;
-  // Whether the part seen of a focus mark (whole: one lost once any of it is hidden) tells it.
-  static bool Told(const QRegion& seen, const QRect& mark, bool whole);
-  // Of an area of the screen (global pixels), what lies on the screens' free area and not under a
-  // window of the program that stands in front of this one, frame and all.
-  QRegion SeenOnTheScreen(const QRegion& area) const;
-  // The most of the screen the window may cover, its frame included.
-  QRect FrameAtMost() const;
-  // Where this window stands in front of another one of the program's, its frame on the screen; none
-  // where it stands behind it.
-  std::optional<QRect> FrameInFrontOf(const FormWindow& other) const;
-  // Whether any control of the window could take the keys.
-  bool HasAControlForTheKeys() const;
+  // The focus rules of the program's other windows shown on the screen (FocusRule).
+  std::vector<const FocusRule*> OthersOnTheScreen() const;
   // A control that holds the focus but takes no input or is out of sight passes it on.
   void PassOnTheFocusOfAControlOutOfSight(const QWidget* had);
   // Shows and raises a window without a control for the keys without activating it: it asks for no
   // input while it is mapped, and gives the activation back to the window that had it where the
   // platform activated it anyway, for a moment after it is shown.
   void ShowWithoutTakingTheKeys();
-  // A control that takes the focus from Tab now: it takes input and the user sees it.
-  bool TabStop(const ControlView& view) const;
-  // A tab stop that the window may hand the focus to.
-  bool TakesFocusUnasked(const ControlView& view) const;
-  // To the next control in the tab order that the window may hand the focus to.
-  void PassFocusOn(const ControlView* from);
-  void KeepFocusWhereTheWindowMayPassIt();
-  // A window manager may activate a window a moment before it raises it (icewm, xfwm4 at times), while
-  // the program's other windows still cover its controls and the window keeps the focus itself: for a
-  // moment after the activation, the control that had the focus, or else the next that the window may
-  // hand it to, takes it once the user sees it.
-  void HandTheFocusOnOnceRaised(const ControlView* had);
 
   ui::Form* form_;
   Dispatcher& dispatcher_;
@@ -171,32 +106,22 @@ class FormWindow : public QWidget, private Dispatcher {
   std::vector<std::unique_ptr<ControlView>> views_;
   // The views' widgets: what stands in front of a control and hides it.
   std::unordered_set<const QWidget*> control_widgets_;
+  // The keyboard focus, which the model does not keep: where it goes when the control that had it can
+  // take it no more, and when the window is activated.
+  FocusRule focus_;
+  WindowPlacement placement_;
   std::vector<MenuEntry> menus_;
   std::vector<TimerEntry> timers_;
   double placed_left_ = -1e300, placed_top_ = -1e300;
   // What the model's place is moved by (twips) since the window was loaded, as the frame the windows
-  // stand in was centred on a changed screen.
+  // stand in was centred again on a changed screen.
   QPointF start_shift_;
-  // Where the program last put the client area.
-  std::optional<QPoint> placed_at_;
-  // Where the client area was placed while the window was hidden, until it is shown there.
-  std::optional<QPoint> place_when_shown_;
-  // The frame the window manager drew round the window when it was last seen shown.
-  std::optional<QMargins> shown_frame_;
-  // Until when the window manager's moves still belong to a change of the screen.
-  std::chrono::steady_clock::time_point screen_settles_at_;
-  // The place the window was last kept on the screen from with a frame it was expected to get, not one
-  // the window manager told: it is kept on the screen again with the frame drawn once shown.
-  std::optional<QPoint> placed_with_a_frame_expected_;
   // The title bar's flags last given to Qt (the border style's, the control box's and, on screen,
   // the owner's and the close's), and those the design gives it, which Render draws.
   Qt::WindowFlags title_bar_flags_;
   Qt::WindowFlags designed_flags_;
   QPointer<QWidget> owner_window_;
   const ui::Control* focused_ = nullptr;
-  // When the window was last activated (a count over all windows): the later stands in front, where
-  // the platform does not tell the stacking order.
-  uint64_t activated_ = 0;
   // The window that had the keys when this one, which has no control for them, was shown, and when.
   QPointer<QWidget> keys_go_back_to_;
   std::chrono::steady_clock::time_point shown_at_;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -30,8 +31,26 @@ class NoInput : public Dispatcher {
   void Dispatch(const std::function<void()>&) override {}
 };
 
+FrontendFailure& FailureHook() {
+  static FrontendFailure hook;
+  return hook;
+}
+
+// Whether the application is being made: a failure then is one of the frontend's start.
+bool starting = false;
+
+// Qt's message on one line: its lines joined by a space, the blank ones dropped.
+std::string OneLine(const QString& message) {
+  return message.split(u'\n', Qt::SkipEmptyParts).join(u' ').toStdString();
+}
+
 // Qt's chatter (missing runtime folders and the like) would mix with the driver's own messages.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg && FailureHook()) {
+    FailureHook()(
+        std::string(starting ? "the desktop frontend could not start: " : "the desktop frontend failed: ") +
+        OneLine(message));
+  }
   if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(message));
 }
 
@@ -43,7 +62,9 @@ void EnsureApplication() {
   static char name[] = "tarvelo-script";
   static char* argv[] = {name, nullptr};
   // Lives until the process ends; the driver never tears Qt down.
+  starting = true;
   static QApplication* application = new QApplication(argc, argv);
+  starting = false;
   ConfigureApplication(*application);
 }
 
@@ -52,10 +73,10 @@ std::string SystemText(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-// Why a printout cannot go to file in folder, found before anything is printed into it; empty when it
-// may. A folder that is not there is told as such; every other failure of the look as the system
-// gives it (a loop of links on the way, say), and "not writable" only where the file or the folder
-// may not be written.
+// Why a picture or a printout cannot go to file in folder, found before anything is drawn or printed
+// into it; empty when it may. A folder that is not there is told as such; every other failure of the
+// look as the system gives it (a loop of links on the way, say), and "not writable" only where the file
+// or the folder may not be written.
 std::string WhyTheFileCannotBeWritten(const std::filesystem::path& file,
                                       const std::filesystem::path& folder) {
   struct stat at_folder {};
@@ -73,11 +94,24 @@ std::string WhyTheFileCannotBeWritten(const std::filesystem::path& file,
   return {};
 }
 
+// Why the file named `path` cannot be written, as said of it ("cannot write PATH: REASON"), found
+// before anything is made for it; empty when it may. The same words for a picture as for a printout.
+std::string RefusalToWrite(const std::string& path) {
+  // The name as the file system has it, byte for byte: it need not be UTF-8.
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(path, error);
+  if (error) return "cannot write " + path + ": " + error.message();
+  if (std::string why = WhyTheFileCannotBeWritten(file, file.parent_path()); !why.empty())
+    return "cannot write " + path + ": " + why;
+  return {};
+}
+
 }  // namespace
 
 std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const std::string& png_path) {
   ui::Form* form = desktop.FindLoaded(form_name);
   if (form == nullptr) return "window \"" + form_name + "\" is not loaded";
+  if (std::string refused = RefusalToWrite(png_path); !refused.empty()) return refused;
   EnsureApplication();
   NoInput no_input;
   FormWindow window(*form, no_input, false);
@@ -97,12 +131,9 @@ std::string ShotWindow(ui::Desktop& desktop, const std::string& form_name, const
 
 std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFailure failed) {
   EnsureApplication();
-  // The name as the file system has it, byte for byte: it need not be UTF-8.
-  std::error_code error;
+  if (std::string refused = RefusalToWrite(pdf_path); !refused.empty()) return refused;
+  std::error_code error;  // none: RefusalToWrite has made the name whole already
   const std::filesystem::path file = std::filesystem::absolute(pdf_path, error);
-  if (error) return "cannot write " + pdf_path + ": " + error.message();
-  if (std::string why = WhyTheFileCannotBeWritten(file, file.parent_path()); !why.empty())
-    return "cannot write " + pdf_path + ": " + why;
   auto collector = std::make_shared<PdfCollector>(desktop, file);
   desktop.printer.SetSink(
       [&desktop, collector, pdf_path, failed = std::move(failed)](const ui::PrintedDocument& doc) {
@@ -110,6 +141,10 @@ std::string PrintTo(ui::Desktop& desktop, const std::string& pdf_path, PrintFail
         if (failed && !reason.isEmpty()) failed("cannot write " + pdf_path + ": " + reason.toStdString());
       });
   return {};
+}
+
+void OnFrontendFailure(FrontendFailure failed) {
+  FailureHook() = std::move(failed);
 }
 
 }  // namespace desktop

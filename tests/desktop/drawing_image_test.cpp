@@ -9,6 +9,7 @@
 
 #include "desktop/form_window.h"
 #include "desktop/painting.h"
+#include "desktop/window_frame.h"
 #include "program/program.h"
 #include "shell/frm_ag1.h"
 #include "tests/desktop/qt_fixture.h"

@@ -28,6 +28,8 @@
 #include "desktop/form_window.h"
 #include "desktop/grid_view.h"
 #include "desktop/painting.h"
+#include "desktop/window_frame.h"
+#include "desktop/window_placement.h"
 #include "program/program.h"
 #include "tests/desktop/qt_fixture.h"
 #include "tests/support/sample_road.h"

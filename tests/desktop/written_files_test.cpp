@@ -115,48 +115,45 @@ TEST_F(WrittenFiles, ALinkPutAtThePrintToNameAfterwardsIsRefusedToo) {
   app->printer.SetSink({});
 }
 
-// A name whose folder cannot be reached or written is refused with the reason the system gives, the
-// same by both writers: a loop of symbolic links on the way is no link at the name, a file on the way
-// is no folder. Only a folder that is not there is told in printto's own words, and "not writable"
-// only where the folder may not be written. Nothing is written anywhere.
+// A name whose folder cannot be reached or written is refused in the same words by both writers: a
+// folder that is not there as such, "not writable" where the folder or the file at the name may not be
+// written, else with the reason the system gives: a loop of symbolic links on the way is no link at the
+// name, a file on the way is no folder. Nothing is written anywhere.
 TEST_F(WrittenFiles, ANameThatCannotBeReachedIsRefusedWithTheRealReason) {
   const fs::path loop = folder_.Path() / "loop", closed = folder_.Path() / "closed",
-                 read_only = folder_.Path() / "read-only";
+                 read_only = folder_.Path() / "read-only", kept = folder_.Path() / "kept";
   fs::create_symlink(loop, loop);
   std::ofstream(notes_) << "the user's notes";
+  std::ofstream(kept) << "a sheet kept from writing";
   fs::create_directories(closed / "inside");
   fs::create_directory(read_only);
   struct Case {
     const char* what;
     fs::path path;
-    std::string shot_says, printto_says;
+    std::string says;
   };
   std::vector<Case> cases = {
-      {"a loop of links as the folder", loop / "sheet", "Too many levels of symbolic links",
-       "Too many levels of symbolic links"},
-      {"a loop of links further up", loop / "sub" / "sheet", "Too many levels of symbolic links",
-       "Too many levels of symbolic links"},
-      {"a file as the folder", notes_ / "sheet", "Not a directory", "Not a directory"},
-      {"a file further up", notes_ / "sub" / "sheet", "Not a directory", "Not a directory"},
-      {"no folder", folder_.Path() / "missing" / "sheet", "No such file or directory", "no such folder"},
+      {"a loop of links as the folder", loop / "sheet", "Too many levels of symbolic links"},
+      {"a loop of links further up", loop / "sub" / "sheet", "Too many levels of symbolic links"},
+      {"a file as the folder", notes_ / "sheet", "Not a directory"},
+      {"a file further up", notes_ / "sub" / "sheet", "Not a directory"},
+      {"no folder", folder_.Path() / "missing" / "sheet", "no such folder"},
   };
   // Permissions hold only for a user who is not root.
   if (::geteuid() != 0) {
-    cases.push_back({"a folder that may not be searched", closed / "inside" / "sheet", "Permission denied",
-                     "Permission denied"});
-    cases.push_back(
-        {"a folder that may not be written", read_only / "sheet", "Permission denied", "not writable"});
+    cases.push_back({"a folder that may not be searched", closed / "inside" / "sheet", "Permission denied"});
+    cases.push_back({"a folder that may not be written", read_only / "sheet", "not writable"});
+    cases.push_back({"a file that may not be written", kept, "not writable"});
   }
   ASSERT_EQ(::chmod(closed.c_str(), 0600), 0);
   ASSERT_EQ(::chmod(read_only.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
   const auto before = Listing(folder_.Path());
   for (const Writer& writer : kWriters) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(writer.name) + " into " + c.what);
       auto app = MakeApp();
-      const bool shot = std::string(writer.name) == "shot";
-      EXPECT_EQ(writer.write(*app, c.path),
-                "cannot write " + c.path.native() + ": " + (shot ? c.shot_says : c.printto_says));
+      EXPECT_EQ(writer.write(*app, c.path), "cannot write " + c.path.native() + ": " + c.says);
     }
   }
   ASSERT_EQ(::chmod(closed.c_str(), 0700), 0);

@@ -32,8 +32,8 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Spawn attributes that start a program with every signal at its default action and let through,
-// whatever the test itself was started with.
+// Spawn attributes that start a program with every signal at its default action and let through (but
+// those blocked on purpose), whatever the test itself was started with.
 class EverySignalAtItsDefault {
  public:
   EverySignalAtItsDefault() {
@@ -46,6 +46,13 @@ class EverySignalAtItsDefault {
     posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   }
   ~EverySignalAtItsDefault() { posix_spawnattr_destroy(&attributes_); }
+  // Starts the program with the signal blocked, as a caller may leave it.
+  void Block(int signal) {
+    sigset_t blocked;
+    posix_spawnattr_getsigmask(&attributes_, &blocked);
+    sigaddset(&blocked, signal);
+    posix_spawnattr_setsigmask(&attributes_, &blocked);
+  }
   EverySignalAtItsDefault(const EverySignalAtItsDefault&) = delete;
   EverySignalAtItsDefault& operator=(const EverySignalAtItsDefault&) = delete;
   const posix_spawnattr_t* Get() const { return &attributes_; }

@@ -7,15 +7,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <regex>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "intake/race_card_tables.h"
@@ -343,6 +346,7 @@ TEST_F(DriverTest, TheFirstLineThatCannotBeCarriedOutStopsTheScript) {
   using namespace std::string_literals;
   struct Case {
     std::string line, message;
+    std::string shown = {};  // the line as the message shows it, where not as it stands
   };
   const Case cases[] = {
       {"frobnicate x", "unknown command \"frobnicate\""},
@@ -367,16 +371,16 @@ TEST_F(DriverTest, TheFirstLineThatCannotBeCarriedOutStopsTheScript) {
       {"dump table RaceDate HorseName", "too many arguments"},
       {"dump frmTestMain.Label1 Caption", "too many arguments"},
       // A NUL byte would cut the name short where the system reads it: "/" would be picked.
-      {"folder /\0x"s, "a file name cannot hold a NUL byte: \"/\\u0000x\""},
+      {"folder /\0x"s, "a file name cannot hold a NUL byte: \"/\\u0000x\"", "folder /\\x00x"},
       {"folder \"/\\u0000x\"", "a file name cannot hold a NUL byte: \"/\\u0000x\""},
-      {"shot frmTestMain a\0.png"s, "a file name cannot hold a NUL byte"},
-      {"printto a\0.pdf"s, "a file name cannot hold a NUL byte"},
+      {"shot frmTestMain a\0.png"s, "a file name cannot hold a NUL byte", "shot frmTestMain a\\x00.png"},
+      {"printto a\0.pdf"s, "a file name cannot hold a NUL byte", "printto a\\x00.pdf"},
   };
   for (const Case& c : cases) {
     Result r = Run("dump forms\n\n" + c.line + "\ndump forms\n");
     EXPECT_EQ(r.code, 1) << c.line;
     EXPECT_EQ(r.err.rfind("line 3: " + c.message, 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.shown.empty() ? c.line : c.shown), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << c.line;  // the first dump only
   }
 }
@@ -402,6 +406,164 @@ TEST_F(DriverTest, TimingWritesOneLineOfMicrosecondsPerLineCarriedOut) {
       "line 4: [0-9]+ us: click frmTestMain\\.Command3\n" +
       std::regex_replace(plain_err.str(), std::regex("[.]"), "\\."));
   EXPECT_TRUE(std::regex_match(timed_err.str(), expected)) << timed_err.str();
+}
+
+// Every message that repeats a script line, or a word of it, shows at most 80 characters of it, then
+// "…", with control characters and bytes that are not UTF-8 escaped: standard error stays one short line
+// of text whatever the line holds. A reason of the program's own is escaped but shown whole.
+TEST_F(DriverTest, EveryRepeatOfAScriptLineIsShortAndReadable) {
+  using namespace std::string_literals;
+  app_->Form<frmTestMain>().Text1.SetEnabled(false);
+  const std::string a100(100, 'a'), a80(80, 'a'), d120(120, 'd');
+  struct Case {
+    const char* what;
+    std::string line;
+    bool timing;
+    std::string said;  // each line's microseconds as "T"
+  };
+  const Case cases[] = {
+      {"an unknown command holding ESC", "\x1b[2Jwipe", false,
+       "line 1: unknown command \"\\x1b[2Jwipe\": \\x1b[2Jwipe\n"},
+      {"a long unknown command", a100, false, "line 1: unknown command \"" + a80 + "…\": " + a80 + "…\n"},
+      {"words too many", "click frmTestMain.Command1 " + a100, false,
+       "line 1: too many arguments: \"" + a80 + "…\": click frmTestMain.Command1 " + std::string(53, 'a') +
+           "…\n"},
+      {"an unknown window holding NUL", "click frm\0Main.Command1"s, false,
+       "line 1: unknown window \"frm\\x00Main\": click frm\\x00Main.Command1\n"},
+      {"no FORM.CONTROL, a bell", "click \a", false,
+       "line 1: expected FORM.CONTROL, got \"\\x07\": click \\x07\n"},
+      {"a bad X holding DEL", "mousedown frmTestMain.MSFlexGrid1 1\x7f 2", false,
+       "line 1: bad X \"1\\x7f\": mousedown frmTestMain.MSFlexGrid1 1\\x7f 2\n"},
+      {"an unknown table", "dump table " + a100, false,
+       "line 1: unknown table \"" + a80 + "…\": dump table " + std::string(69, 'a') + "…\n"},
+      {"an unknown answer that is not UTF-8", "answer \xff\xfe", false,
+       "line 1: unknown answer \"\\xff\\xfe\" (ok, cancel, abort, retry, ignore, yes, no): answer "
+       "\\xff\\xfe\n"},
+      {"an action ignored", "type frmTestMain.Text1 \x1b" + a100, false,
+       "line 1: ignored, Text1 is disabled: type frmTestMain.Text1 \\x1b" + std::string(53, 'a') + "…\n"},
+      {"a line timed", "type frmTestMain.Combo1 \x1b" + a100, true,
+       "line 1: T us: type frmTestMain.Combo1 \\x1b" + std::string(52, 'a') + "…\n"},
+      {"a reason of the program's own", "folder /" + d120 + "\x1b", false,
+       "line 1: not a folder: /" + d120 + "\\x1b: folder /" + std::string(72, 'd') + "…\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::istringstream in(c.line + "\n");
+    std::ostringstream out, err;
+    RunScript(*app_, in, out, err, {}, {.timing = c.timing});
+    EXPECT_EQ(std::regex_replace(err.str(), std::regex(": [0-9]+ us: "), ": T us: "), c.said);
+  }
+}
+
+// `size` bytes of one line, without its end; how many of them a reader has taken.
+class LongLineBuffer : public std::streambuf {
+ public:
+  explicit LongLineBuffer(size_t size) : left_(size), chunk_(4096, 'x') {}
+  size_t Taken() const { return given_ - static_cast<size_t>(egptr() - gptr()); }
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) return traits_type::eof();
+    const size_t part = std::min(left_, chunk_.size());
+    left_ -= part;
+    given_ += part;
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + part);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  size_t left_, given_ = 0;
+  std::string chunk_;
+};
+
+// A script line holds at most 65,536 bytes, its end not counted: one at the bound is carried out whole;
+// a longer one, however it ends, stops the script at it with one short line.
+TEST_F(DriverTest, ALineBeyondTheBoundStopsTheScriptAtIt) {
+  const std::string typing = "type frmTestMain.Text1 ";
+  const std::string at_bound = typing + std::string(kLineBound - typing.size(), 'x');
+  const std::string first = "dump forms\n", last = "\ndump forms\n",
+                    too_long = "line 2: longer than 65,536 bytes\n";
+  struct Case {
+    const char* what;
+    std::string script;
+    int code;
+    std::string said;
+    int dumps;  // of the two
+  };
+  const Case cases[] = {
+      {"at the bound", first + at_bound + last, 0, "", 2},
+      {"at the bound, ended by \\r\\n", first + at_bound + "\r" + last, 0, "", 2},
+      {"at the bound, the script's last", first + at_bound, 0, "", 1},
+      {"a byte over", first + at_bound + "x" + last, 1, too_long, 1},
+      {"a byte over, ended by \\r\\n", first + at_bound + "x\r" + last, 1, too_long, 1},
+      {"a byte over, the script's last", first + at_bound + "x", 1, too_long, 1},
+      {"at the bound, then a carriage return alone", first + at_bound + "\rx" + last, 1, too_long, 1},
+      {"a comment a byte over", first + "#" + std::string(kLineBound, '#') + last, 1, too_long, 1},
+  };
+  auto& text = app_->Form<frmTestMain>().Text1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    text.SetText(u"");
+    Result r = Run(c.script);
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(Lines(r.out, "forms.Count"),
+              std::string(c.dumps == 2 ? "forms.Count\t1\nforms.Count\t1\n" : "forms.Count\t1\n"));
+    EXPECT_EQ(text.Text().size(), c.code == 0 ? kLineBound - typing.size() : 0u);
+  }
+}
+
+// A line with no end in sight (a device, a binary file) is read no further than the bound: the script
+// stops at once, having taken no more of it.
+TEST_F(DriverTest, ALineWithoutAnEndIsReadNoFurtherThanTheBound) {
+  LongLineBuffer endless(64 * kLineBound);
+  std::istream in(&endless);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunScript(*app_, in, out, err), 1);
+  EXPECT_EQ(err.str(), "line 1: longer than 65,536 bytes\n");
+  EXPECT_LE(endless.Taken(), kLineBound + 1);
+}
+
+// A script whose buffer throws once its first line is read: a read error (std::system_error) leaves the
+// stream bad and says nothing, as the caller names the script and the reason; anything else (memory
+// running short) is told as the reason of the line being read. Nothing is ever silent and green.
+TEST_F(DriverTest, AFailureWhileALineIsReadStopsTheScript) {
+  class FailingBuffer : public std::streambuf {
+   public:
+    explicit FailingBuffer(std::function<void()> fail) : fail_(std::move(fail)) {
+      setg(first_.data(), first_.data(), first_.data() + first_.size());
+    }
+
+   protected:
+    int_type underflow() override {
+      fail_();
+      return traits_type::eof();
+    }
+
+   private:
+    std::function<void()> fail_;
+    std::string first_ = "dump forms\n";
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    bool bad;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a read error", [] { throw std::system_error(EIO, std::generic_category()); }, true, ""},
+      {"memory running short", [] { throw std::bad_alloc(); }, false, "line 2: std::bad_alloc\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FailingBuffer buffer(c.fail);
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScript(*app_, in, out, err), 1);
+    EXPECT_EQ(in.bad(), c.bad);
+    EXPECT_EQ(err.str(), c.said);
+    EXPECT_EQ(Lines(out.str(), "forms.Count"), "forms.Count\t1\n");
+  }
 }
 
 TEST(TarveloScript, RunsTheProgramFromAScriptOnStandardInput) {

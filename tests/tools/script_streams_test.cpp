@@ -31,6 +31,7 @@
 
 #include "tests/support/child_environment.h"
 #include "tests/support/child_status.h"
+#include "tests/support/process_signals.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,11 +74,19 @@ struct Pipe {
   std::unique_ptr<Descriptor> read_end, write_end;
 };
 
+// What a program is started with besides: signals blocked, as a caller may leave them, and variables
+// set in its environment (NAME=VALUE) in place of the test's own.
+struct Setting {
+  std::vector<int> blocked;
+  std::vector<std::string> variables;
+};
+
 // Starts a program with its standard input, output and error on the descriptors given (or kDevNull,
 // kClosed), in the folder `cwd` when one is given, TMPDIR `tmp` and Qt's offscreen platform, every
-// signal at its default action and let through, whatever this program was started with.
+// signal at its default action and let through, whatever this program was started with, but as
+// `setting` says.
 pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, const fs::path& tmp,
-            const fs::path& cwd = {}) {
+            const fs::path& cwd = {}, const Setting& setting = {}) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
@@ -90,8 +99,14 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
       posix_spawn_file_actions_adddup2(&actions, streams[stream], stream);
     }
   }
-  const testsupport::EverySignalAtItsDefault attributes;
+  testsupport::EverySignalAtItsDefault attributes;
+  for (const int signal : setting.blocked) attributes.Block(signal);
   std::vector<std::string> environment = EnvironmentWith(tmp);
+  for (const std::string& variable : setting.variables) {
+    const std::string name = variable.substr(0, variable.find('=') + 1);
+    std::erase_if(environment, [&name](const std::string& v) { return v.starts_with(name); });
+    environment.push_back(variable);
+  }
   pid_t pid = -1;
   EXPECT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
                           Pointers(environment).data()),
@@ -102,9 +117,9 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
 
 // The driver, started as Start starts a program.
 pid_t StartDriver(std::vector<std::string> args, const std::array<int, 3>& streams, const fs::path& tmp,
-                  const fs::path& cwd = {}) {
+                  const fs::path& cwd = {}, const Setting& setting = {}) {
   args.insert(args.begin(), TARVELO_BINARY_DIR "/tarvelo-script");
-  return Start(std::move(args), streams, tmp, cwd);
+  return Start(std::move(args), streams, tmp, cwd, setting);
 }
 
 // How a child ended, waited for at most a minute; -1, and the child killed, when it runs on.
@@ -306,6 +321,118 @@ TEST(TarveloScript, AScriptThatCannotBeReadEndsTheRunWithStatusTwo) {
   }
 }
 
+// What is no script (a device, a FIFO fed without end, a meeting file given as the script by mistake, a
+// line of control bytes) ends the run at once, with status 1 and one short line of text on standard
+// error: a line beyond 65,536 bytes is read no further, and what a message repeats of a line is cut and
+// escaped. The run's own folder goes.
+TEST(TarveloScript, WhatIsNoScriptEndsTheRunAtOnceWithOneShortLine) {
+  using namespace std::string_literals;
+  const PipeSignalIgnored pipe_signal_ignored;
+  const std::string too_long = "line 1: longer than 65,536 bytes\n";
+  struct Case {
+    const char* what;
+    std::function<int(const fs::path& folder, const std::array<int, 3>& streams)> run;
+    std::string said;
+  };
+  const auto run_on = [](const std::string& script) {
+    return [script](const fs::path& folder, const std::array<int, 3>& streams) {
+      return StatusOf(StartDriver({script}, streams, folder / "tmp", folder));
+    };
+  };
+  const Case cases[] = {
+      {"/dev/zero", run_on("/dev/zero"), too_long},
+      {"a FIFO fed without end",
+       [](const fs::path& folder, const std::array<int, 3>& streams) {
+         EXPECT_EQ(::mkfifo((folder / "script.fifo").c_str(), 0600), 0);
+         const pid_t pid = StartDriver({"script.fifo"}, streams, folder / "tmp", folder);
+         // Fed until the driver has gone: a write then fails (SIGPIPE ignored here).
+         std::thread feeder([&] {
+           const Descriptor fifo(::open((folder / "script.fifo").c_str(), O_WRONLY | O_CLOEXEC));
+           const std::string bytes(65536, 'y');
+           while (WriteAll(fifo.Get(), bytes)) {
+           }
+         });
+         const int status = StatusOf(pid);
+         feeder.join();
+         return status;
+       },
+       too_long},
+      {"a meeting file of one long line", run_on(TARVELO_SOURCE_DIR "/sample/kol_uma.kd2"), too_long},
+      {"a meeting file of one line within the bound", run_on(TARVELO_SOURCE_DIR "/sample/kol_den1.kd2"),
+       "line 1: unknown command \"05200201030120021019\": 05200201030120021019    0" + std::string(33, ' ') +
+           "\\x82R\\x8d\u0396\\xa2\\x8f\\x9f…\n"},
+      {"a line with ESC and NUL",
+       [&](const fs::path& folder, const std::array<int, 3>& streams) {
+         std::ofstream(folder / "given.script") << "click frmAg0\x1b[2J\0.Command1\n"s;
+         return run_on("given.script")(folder, streams);
+       },
+       "line 1: unknown window \"frmAg0\\x1b[2J\\x00\": click frmAg0\\x1b[2J\\x00.Command1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    fs::create_directories(temp.Path() / "tmp");
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const int status = c.run(temp.Path(), {kDevNull, kDevNull, err.Get()});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), c.said);
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+  }
+}
+
+// A standard output closed when the run starts takes no facts, and no descriptor the run opens takes
+// its place: the run says so and ends with status 1 before any line is carried out, --help too.
+TEST(TarveloScript, AStandardOutputClosedAtStartEndsTheRunBeforeAnyLine) {
+  for (const char* given : {"lines.script", "--help"}) {
+    SCOPED_TRACE(given);
+    testsupport::ScopedTempDir temp;
+    fs::create_directories(temp.Path() / "tmp");
+    std::ofstream(temp.Path() / "lines.script") << "shot frmAg0 ag0.png\ndump forms\n";
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const int status =
+        StatusOf(StartDriver({given}, {kDevNull, kClosed, err.Get()}, temp.Path() / "tmp", temp.Path()));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
+              "tarvelo-script: cannot write the standard output: Bad file descriptor\n");
+    EXPECT_FALSE(fs::exists(temp.Path() / "ag0.png"));
+    EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+  }
+}
+
+// A standard error closed when the run starts takes the messages nowhere: no descriptor the run opens
+// (Qt's own, for a window drawn) stands in its place, the facts are those of a run that has one, and the
+// status is the one it would have.
+TEST(TarveloScript, AStandardErrorClosedAtStartTakesTheMessagesNowhere) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path picture = temp.Path() / "ag0.png";
+  const std::string drawn = "shot frmAg0 " + picture.string() + "\ndump forms\n",
+                    after = "bogus\ndump frmAg0\n";
+  const Outcome expected = RunOnFiles({"--timing", "-"}, drawn + after, temp.Path());
+  ASSERT_TRUE(WIFEXITED(expected.status) && WEXITSTATUS(expected.status) == 1) << Described(expected.status);
+  fs::remove(picture);
+  ASSERT_NE(expected.err.find("line 3: unknown command \"bogus\": bogus\n"), std::string::npos)
+      << expected.err;
+  Pipe in, out;
+  const pid_t pid = StartDriver({"--timing", "-"}, {in.read_end->Get(), out.write_end->Get(), kClosed},
+                                temp.Path() / "tmp");
+  in.read_end->Close();
+  out.write_end->Close();
+  ASSERT_TRUE(WriteAll(in.write_end->Get(), drawn));
+  std::string facts;
+  ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, 1));
+  // A window drawn, its messages said: what stands as standard error now is /dev/null.
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/2"), "/dev/null");
+  ASSERT_TRUE(WriteAll(in.write_end->Get(), after));
+  in.write_end->Close();
+  facts += ReadAll(out.read_end->Get());
+  const int status = StatusOf(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+  EXPECT_TRUE(facts == expected.out) << facts.size() << " " << expected.out.size();
+  EXPECT_TRUE(fs::exists(picture));
+  EXPECT_TRUE(fs::is_empty(temp.Path() / "tmp"));
+}
+
 // A standard stream in non-blocking mode, as a parent that shares its pipe that way hands it over, with
 // a slow reader (or writer) at the other end: a pipe that is full (or empty) is waited for, not taken
 // for a failure or for the script's end. The run gets every byte through, as on blocking pipes, and
@@ -415,23 +542,49 @@ bool WaitsForItsScript(pid_t pid) {
   return false;
 }
 
+// Fills a pipe whose writing end is in non-blocking mode until it takes no more; the bytes written.
+size_t FillPipe(int fd) {
+  const std::string chunk(4096, 'x');
+  size_t filled = 0;
+  for (;;) {
+    const ssize_t written = ::write(fd, chunk.data(), chunk.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return filled;
+    filled += static_cast<size_t>(written);
+  }
+}
+
 // A run folder the run cannot remove (too few descriptors left to go down into every folder it holds) is
 // named on standard error with the reason, and a run that went well ends with status 1; one ended by a
-// signal still ends by it.
+// signal still ends by it. The line waits for a standard error that is a full pipe in non-blocking mode,
+// and is read whole once the pipe's reader comes to it.
 TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   const PipeSignalIgnored pipe_signal_ignored;
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
                              "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\n"
                              "tick frmAg2.Timer1 2\nmousedown frmAg3.MSFlexGrid2 800 575\n";
-  for (const int ending : {0, SIGTERM}) {
-    SCOPED_TRACE(ending == 0 ? "the script's end" : "SIGTERM");
+  struct Case {
+    int ending;  // 0 for the script's end
+    bool full_pipe;
+  };
+  for (const auto [ending, full_pipe] : {Case{0, false}, {SIGTERM, false}, {0, true}, {SIGTERM, true}}) {
+    SCOPED_TRACE(std::string(ending == 0 ? "the script's end" : "SIGTERM") +
+                 (full_pipe ? ", standard error a full non-blocking pipe" : ""));
     testsupport::ScopedTempDir temp;
     const fs::path tmp = temp.Path() / "tmp";
     fs::create_directories(tmp);
-    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const Descriptor err_file(OpenForOutput(temp.Path() / "err.txt"));
+    Pipe err_pipe;
+    if (full_pipe) {
+      const int flags = ::fcntl(err_pipe.write_end->Get(), F_GETFL);
+      ASSERT_EQ(::fcntl(err_pipe.write_end->Get(), F_SETFL, flags | O_NONBLOCK), 0);
+    }
     Pipe in;
-    const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), kDevNull, err.Get()}, tmp);
+    const pid_t pid = StartDriver(
+        {"-"}, {in.read_end->Get(), kDevNull, full_pipe ? err_pipe.write_end->Get() : err_file.Get()}, tmp);
     in.read_end->Close();
+    const size_t filled = full_pipe ? FillPipe(err_pipe.write_end->Get()) : 0;
+    err_pipe.write_end->Close();
     ASSERT_TRUE(WriteAll(in.write_end->Get(), frames));
     // The frames saved in the run's folder: it holds files, and it can be removed only through a
     // descriptor.
@@ -460,6 +613,14 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       WaitsForItsScript(pid);
       ::kill(pid, ending);
     }
+    std::string said;
+    if (full_pipe) {
+      // Read late, once the run has met the full pipe.
+      ::usleep(300000);
+      said = ReadAll(err_pipe.read_end->Get());
+      EXPECT_GE(said.size(), filled);
+      said.erase(0, filled);
+    }
     const int status = StatusOf(pid);
     in.write_end->Close();
     if (ending == 0) {
@@ -467,10 +628,190 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
     } else {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
     }
-    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
-              "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
-                  ": Too many open files\n");
+    if (!full_pipe) said = testsupport::FileBytes(temp.Path() / "err.txt");
+    EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
+                        ": Too many open files\n");
     EXPECT_TRUE(fs::exists(folder));
+  }
+}
+
+// The facts of `dump forms` in a run that has just started.
+std::string FirstFacts(const fs::path& folder) {
+  const Outcome first = RunOnFiles({"-"}, "dump forms\n", folder);
+  EXPECT_EQ(first.status, 0) << first.err;
+  return first.out;
+}
+
+// Sends a signal to the main thread alone, as a supervisor or a debugger may.
+void SignalMainThread(pid_t pid, int signal) {
+  ::syscall(SYS_tgkill, pid, pid, signal);
+}
+
+// No line of the script is carried out once a signal the run takes has come, whether sent to the
+// program or to its main thread alone: the lines written after it print nothing and leave no picture,
+// the run ends by the signal every time, and its own folder goes.
+TEST(TarveloScript, NoLineRunsAfterASignal) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  const std::string first = FirstFacts(temp.Path());
+  std::string after;
+  for (int line = 0; line < 50; ++line) after += "dump forms\n";
+  after += "shot frmAg0 after.png\n";
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    const bool to_main_thread = attempt % 3 == 0;
+    SCOPED_TRACE("attempt " + std::to_string(attempt) + (to_main_thread ? ", to the main thread" : ""));
+    Pipe in, out;
+    const pid_t pid =
+        StartDriver({"-"}, {in.read_end->Get(), out.write_end->Get(), kDevNull}, tmp, temp.Path());
+    in.read_end->Close();
+    out.write_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+    if (to_main_thread) {
+      SignalMainThread(pid, SIGTERM);
+    } else {
+      ::kill(pid, SIGTERM);
+    }
+    WriteAll(in.write_end->Get(), after);  // the run may be gone already
+    in.write_end->Close();
+    facts += ReadAll(out.read_end->Get());
+    EXPECT_EQ(facts.substr(first.size()), "");
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << Described(status);
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+  EXPECT_FALSE(fs::exists(temp.Path() / "after.png"));
+}
+
+// A signal the run takes ends it however it is sent: to the program, or to its main thread alone (which
+// no other thread can take) while the run waits for its script's next line, with a folder of its own or
+// without one (--frames, with a runtime folder of the user's own). One the caller blocked is left to the
+// caller, with a folder or without: it stays pending, and the run goes on to its end, which removes the
+// folder; a closed pipe under a blocked SIGPIPE ends the run with status 1, as under an ignored one.
+TEST(TarveloScript, ASignalEndsTheRunHoweverSentUnlessTheCallerBlockedIt) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
+  const auto to_program = [](pid_t pid, Descriptor&) { ::kill(pid, SIGTERM); };
+  const auto to_main_thread = [](pid_t pid, Descriptor&) { SignalMainThread(pid, SIGTERM); };
+  const auto closing_output = [](pid_t, Descriptor& output) { output.Close(); };
+  struct Case {
+    const char* what;
+    bool own_folder;
+    int blocked;  // when the run starts; 0 for none
+    std::function<void(pid_t, Descriptor& output)> send;
+    int signal;  // that ends the run while it waits; 0 when the run goes on to its end
+    int status;  // at its end
+  };
+  const Case cases[] = {
+      {"to the program", true, 0, to_program, SIGTERM, 0},
+      {"to the main thread", true, 0, to_main_thread, SIGTERM, 0},
+      {"to the main thread, no folder of its own", false, 0, to_main_thread, SIGTERM, 0},
+      {"blocked, to the program", true, SIGTERM, to_program, 0, 0},
+      {"blocked, to the program, no folder of its own", false, SIGTERM, to_program, 0, 0},
+      {"blocked, to the main thread", true, SIGTERM, to_main_thread, 0, 0},
+      {"a closed pipe, SIGPIPE blocked", true, SIGPIPE, closing_output, 0, 1},
+      {"a closed pipe, SIGPIPE blocked, no folder of its own", false, SIGPIPE, closing_output, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
+    fs::create_directories(tmp);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    Setting setting;
+    if (c.blocked != 0) setting.blocked.push_back(c.blocked);
+    std::vector<std::string> args = {"-"};
+    if (!c.own_folder) {
+      args = {"--frames", (temp.Path() / "kept").string(), "-"};
+      setting.variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    }
+    Pipe in, out;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid =
+        StartDriver(args, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, {}, setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+    WaitsForItsScript(pid);
+    c.send(pid, *out.read_end);
+    if (c.signal != 0) {
+      // Its script still open.
+      const int status = testsupport::StatusWithin(pid, 10);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << Described(status);
+    } else {
+      // The next line is carried out, its facts read where the output is open.
+      ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+      std::string next;
+      if (out.read_end->Get() >= 0) {
+        EXPECT_TRUE(ReadAtLeast(out.read_end->Get(), next, first.size()));
+      }
+      if (c.blocked == SIGTERM) {
+        EXPECT_TRUE(testsupport::PendsSignal(pid, SIGTERM));
+      }
+      in.write_end->Close();
+      const int status = StatusOf(pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << Described(status);
+    }
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// A desktop frontend that cannot start (Qt finds no platform it can load with a single file descriptor
+// left) ends the run with status 1 and one line that says why, not by Qt's abort: the run's own folder,
+// with the runtime folder in it, goes, and no picture is left; so with no folder of its own.
+TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
+  for (const bool own_folder : {true, false}) {
+    SCOPED_TRACE(own_folder ? "its own folder, the runtime folder in it" : "no folder of its own");
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
+    fs::create_directories(tmp);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    Setting setting;
+    std::vector<std::string> args = {"-"};
+    if (own_folder) {
+      setting.variables.push_back("XDG_RUNTIME_DIR=");
+    } else {
+      args = {"--frames", (temp.Path() / "kept").string(), "-"};
+      setting.variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    }
+    Pipe in, out;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid =
+        StartDriver(args, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, temp.Path(), setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    // A line carried out first, with descriptors to spare: a sanitizer checks the script's stream
+    // through a pipe the first time only.
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+    WaitsForItsScript(pid);
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
+    limit.rlim_cur = LimitLeavingFree(pid, 1);
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "shot frmAg0 shot.png\n"));
+    const int status = StatusOf(pid);
+    in.write_end->Close();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    const std::string said = testsupport::FileBytes(temp.Path() / "err.txt");
+    EXPECT_EQ(said.rfind("tarvelo-script: the desktop frontend could not start: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.ends_with("\n")) << said;
+    EXPECT_EQ(facts + ReadAll(out.read_end->Get()), first);
+    EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_FALSE(fs::exists(temp.Path() / "shot.png"));
   }
 }
 

@@ -23,6 +23,8 @@
 #include "desktop/form_window.h"
 #include "desktop/frontend.h"
 #include "desktop/painting.h"
+#include "desktop/window_frame.h"
+#include "desktop/window_placement.h"
 #include "intake/frm_ag2.h"
 #include "program/program.h"
 #include "shell/frm_ag0.h"

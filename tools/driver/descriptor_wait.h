@@ -3,8 +3,10 @@
 // failure: the driver waits for it.
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 
 namespace driver {
 
@@ -16,6 +18,25 @@ inline bool WaitUntilReady(int descriptor, short events) {
     if (errno != EINTR) return false;
   }
   return true;
+}
+
+// Writes the bytes whole, waiting while the descriptor is full (a non-blocking pipe whose reader is
+// slow) rather than giving up; 0, or the errno of the write that failed. System calls only: a signal
+// handler may use it.
+inline int WriteWhole(int descriptor, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(descriptor, data, size);
+    if (written > 0) {
+      data += written;
+      size -= static_cast<size_t>(written);
+      continue;
+    }
+    if (written == 0) return EIO;  // no progress, and none to wait for
+    if (errno == EINTR) continue;
+    if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilReady(descriptor, POLLOUT)) continue;
+    return errno;
+  }
+  return 0;
 }
 
 }  // namespace driver

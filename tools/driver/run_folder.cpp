@@ -1,108 +1,173 @@
 #include "tools/driver/run_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "model/text.h"
+#include "tools/driver/descriptor_wait.h"
 
 namespace driver {
 
 namespace {
 
 // The signals that end a program by default and come from outside it (a fault of its own, as SIGSEGV,
-// is no ending to tidy up after), less those whose action is not the default now: one ignored, as
-// SIGHUP under nohup, stays ignored, and one a profiler or sanitizer handles stays its.
+// is no ending to tidy up after), less those whose action is not the default now and those the caller
+// blocked: one ignored, as SIGHUP under nohup, stays ignored, one a profiler or sanitizer handles stays
+// its, and one blocked stays pending for the caller, as it does for a run without a folder of its own.
 sigset_t EndingSignals() {
-  sigset_t signals;
+  sigset_t signals, blocked;
   sigemptyset(&signals);
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
   std::vector<int> ending = {SIGHUP,  SIGINT,  SIGQUIT, SIGPIPE,   SIGALRM, SIGTERM, SIGUSR1,
                              SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR};
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
   for (const int signal : ending) {
     struct sigaction now {};
-    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) sigaddset(&signals, signal);
+    if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL &&
+        sigismember(&blocked, signal) == 0)
+      sigaddset(&signals, signal);
   }
   return signals;
 }
 
-// The signal the folder's remover took, once it took one: from then on no script line is started, and
-// the run waits for the signal to end it.
-std::atomic<int> taken_signal{0};
+// The first signal that came, 0 before. From then on no script line is started.
+alignas(std::atomic_ref<int>::required_alignment) int signal_come = 0;
 
-std::string ErrorText(int error) {
-  return std::error_code(error, std::generic_category()).message();
+// Where the folder stands, for the handler and for the run's end, which may come at once.
+enum FolderState : int {
+  kThere = 0,
+  kRemovingAtEnd = 1,  // by the run, at its end
+  kGone = 2,           // removed at the run's end, or left where it could not be
+  kTakenBySignal = 3,  // a signal is removing it, on the thread that took the signal, which then ends it
+};
+alignas(std::atomic_ref<int>::required_alignment) int folder_state = kThere;
+// The folder's name, for the handler; set before the first signal can be handled, never freed.
+const char* handled_folder = nullptr;
+// The signals the handler takes.
+sigset_t handled_signals;
+
+std::atomic_ref<int> State() {
+  return std::atomic_ref<int>(folder_state);
+}
+
+int RemoveEntries(int folder);
+
+// Removes the entry `name` of the open folder `parent` (AT_FDCWD: the current one), a folder with what
+// it holds; 0, or the errno of what could not be removed. Like every step of the removal, safe in a
+// signal handler: system calls and the stack only.
+int RemoveEntry(int parent, const char* name) {
+  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return 0;
+  if (errno != EISDIR) return errno;
+  const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return errno == ENOENT ? 0 : errno;
+  const int error = RemoveEntries(folder);
+  ::close(folder);
+  if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+  return error != 0 ? error : errno;
+}
+
+// Removes what the open folder holds; 0, or the errno of the first entry that could not be removed.
+int RemoveEntries(int folder) {
+  alignas(dirent64) char entries[2048];
+  int failure = 0;
+  for (;;) {
+    const ssize_t got = ::getdents64(folder, entries, sizeof entries);
+    if (got < 0) return errno;
+    if (got == 0) return failure;
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      const char* name = entry->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+      if (const int error = RemoveEntry(folder, name); error != 0 && failure == 0) failure = error;
+    }
+  }
 }
 
 // Removes the folder with what it holds. The run may be writing in it still: a file it makes between
-// two tries goes with the next. The error of the last try when the folder is still there.
-std::error_code RemoveFolder(const std::filesystem::path& folder) {
-  std::error_code error;
+// two tries goes with the next. 0, or the errno of the last try when the folder is still there.
+int RemoveFolder(const char* folder) {
+  int error = 0;
   for (int attempt = 0; attempt < 10; ++attempt) {
-    std::filesystem::remove_all(folder, error);
-    std::error_code unknown;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, unknown))) return {};
+    error = RemoveEntry(AT_FDCWD, folder);
+    struct stat at {};
+    if (error == 0 || (::lstat(folder, &at) != 0 && errno == ENOENT)) return 0;
   }
-  return error ? error : std::make_error_code(std::errc::directory_not_empty);
+  return error;
+}
+
+// Appends text to the line being made in `line`, as far as it holds.
+void Append(char* line, size_t capacity, size_t& size, const char* text) {
+  while (*text != '\0' && size + 1 < capacity) line[size++] = *text++;
 }
 
 // Removes the folder; when it stays, says so on standard error in one write (the line whole, whatever
-// else writes there) and gives false.
-bool RemoveFolderOrSay(const std::filesystem::path& folder) {
-  const std::error_code error = RemoveFolder(folder);
-  if (!error) return true;
-  const std::string line = "tarvelo-script: cannot remove the folder made for the run: " + folder.native() +
-                           ": " + ErrorText(error.value()) + "\n";
-  for (size_t done = 0; done < line.size();) {
-    const ssize_t written = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;  // nowhere to say it: the status tells
-    done += static_cast<size_t>(written);
-  }
+// else writes there), waiting while a non-blocking pipe there is full, and gives false.
+bool RemoveFolderOrSay(const char* folder) {
+  const int error = RemoveFolder(folder);
+  if (error == 0) return true;
+  char line[8192];
+  size_t size = 0;
+  Append(line, sizeof line, size, "tarvelo-script: cannot remove the folder made for the run: ");
+  Append(line, sizeof line, size, folder);
+  Append(line, sizeof line, size, ": ");
+  const char* reason = ::strerrordesc_np(error);
+  Append(line, sizeof line, size, reason != nullptr ? reason : "Unknown error");
+  line[size++] = '\n';
+  WriteWhole(STDERR_FILENO, line, size);  // where it cannot be said, the status tells
   return false;
 }
 
-// What the run sends the taker with its stop signal, so that none sent from outside is taken for it.
-void* StopMark() {
-  return &taken_signal;
-}
-
-bool IsStopRequest(const siginfo_t& info) {
-  return info.si_code == SI_QUEUE && info.si_pid == ::getpid() && info.si_value.sival_ptr == StopMark();
-}
-
-// Takes the signals until the run asks it to stop (its stop signal with the mark, sent to this thread):
-// one taken from outside removes the folder and ends the program by the signal's own action. The run
-// waits for the answer before it ends, so that a signal taken first always ends it.
-void TakeSignals(sigset_t signals, std::filesystem::path folder) {
-  for (;;) {
-    siginfo_t info{};
-    const int signal = ::sigwaitinfo(&signals, &info);
-    if (signal < 0) continue;
-    if (IsStopRequest(info)) return;
-    taken_signal.store(signal);
-    RemoveFolderOrSay(folder);
+// Ends the program by the signal, the folder removed first, on the thread that took it. Where the run
+// is removing the folder at its end, waits for it to be gone; where another signal is being taken on
+// another thread, waits here for that one to end the program.
+[[noreturn]] void TakeSignal(int signal) {
+  int there = kThere;
+  if (State().compare_exchange_strong(there, kTakenBySignal)) {
+    if (handled_folder != nullptr) RemoveFolderOrSay(handled_folder);
     EndBySignal(signal);
   }
+  for (int now = there; now == kRemovingAtEnd; now = State().load())
+    ::syscall(SYS_futex, &folder_state, FUTEX_WAIT_PRIVATE, kRemovingAtEnd, nullptr, nullptr, 0);
+  if (State().load() == kGone) EndBySignal(signal);
+  for (;;) ::pause();  // the signals blocked here: the other ends the program
 }
 
-// The signal the run sends the taker to stop it: one it takes, a real-time one where there is one, as
-// those queue apart from any sent from outside.
-int StopSignal(const sigset_t& signals) {
-  for (int signal = SIGRTMAX; signal > 0; --signal)
-    if (sigismember(&signals, signal) == 1) return signal;
-  return 0;
+// The handler of the signals: notes the first to come, then takes it on this thread, which carries
+// out no more of the run (mostly the main thread, to which the system gives a signal first).
+void NoteAndTakeSignal(int signal) {
+  int none = 0;
+  std::atomic_ref<int>(signal_come).compare_exchange_strong(none, signal);
+  TakeSignal(signal);
+}
+
+// Takes each of the signals in the handler from now on.
+void HandleSignals(const sigset_t& signals) {
+  struct sigaction taking {};
+  taking.sa_handler = NoteAndTakeSignal;
+  taking.sa_mask = signals;  // one more, on this thread, waits: the first ends the program
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (sigismember(&signals, signal) == 1) ::sigaction(signal, &taking, nullptr);
+}
+
+std::string ErrorText(int error) {
+  return std::error_code(error, std::generic_category()).message();
 }
 
 // Whether the name's bytes read as text give the name back.
@@ -129,13 +194,9 @@ bool SignalIgnored(int signal) {
   return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
-bool SignalTaken() {
-  return taken_signal.load() != 0;
-}
-
-void AwaitTakenSignal() {
-  if (!SignalTaken()) return;
-  for (;;) ::pause();  // every signal blocked here: the taker ends the program
+bool SignalBlocked(int signal) {
+  sigset_t blocked;
+  return ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked) == 0 && sigismember(&blocked, signal) == 1;
 }
 
 bool SignalPendingHere(int signal) {
@@ -152,25 +213,16 @@ bool RuntimeFolderUnusable() {
 }
 
 RunFolder::RunFolder() {
-  // Taken from every thread before the folder exists, so that no signal finds it without its remover.
-  signals_ = EndingSignals();
-  stop_signal_ = StopSignal(signals_);
-  if (stop_signal_ == 0) {
-    MakeFolder();  // none to take: each acts as it did
-    return;
+  const sigset_t signals = EndingSignals();
+  // Blocked until the handler is set, so that one that comes meanwhile waits for it.
+  sigset_t mask_before;
+  ::pthread_sigmask(SIG_BLOCK, &signals, &mask_before);
+  if (MakeFolder() && sigisemptyset(&signals) == 0) {
+    handled_folder = ::strdup(path_.c_str());
+    handled_signals = signals;
+    HandleSignals(signals);
   }
-  ::pthread_sigmask(SIG_BLOCK, &signals_, &mask_before_);
-  if (!MakeFolder()) {
-    ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
-    return;
-  }
-  try {
-    // Stopped and joined when the folder goes: it holds nothing but the folder's name.
-    taker_ = std::thread(TakeSignals, signals_, path_);
-  } catch (const std::system_error&) {
-    // No thread to take the signals: they act as they did, and the folder goes only at the run's end.
-    ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
-  }
+  ::pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
 }
 
 bool RunFolder::MakeFolder() {
@@ -209,23 +261,33 @@ bool RunFolder::MakeRuntimeFolder() {
 }
 
 bool RunFolder::Remove() {
-  const bool taking = taker_.joinable();
-  if (taking) {
-    // Never returns when the taker took a signal before this request: that signal ends the run. Should
-    // the request find no room among the signals waiting, the taker is left to the program's end.
-    if (::pthread_sigqueue(taker_.native_handle(), stop_signal_, sigval{.sival_ptr = StopMark()}) == 0) {
-      taker_.join();
-    } else {
-      taker_.detach();
-    }
-  }
   if (opened_ >= 0) ::close(opened_);
   opened_ = -1;
-  const bool removed = path_.empty() || RemoveFolderOrSay(path_);
+  if (path_.empty()) return true;
+  // No signal is taken on this thread while it removes the folder: one that comes meanwhile ends the
+  // program once the folder is gone, here or on the thread that took it.
+  sigset_t mask_before;
+  ::pthread_sigmask(SIG_BLOCK, &handled_signals, &mask_before);
+  int there = kThere;
+  bool removed = true;
+  if (State().compare_exchange_strong(there, kRemovingAtEnd)) {
+    removed = RemoveFolderOrSay(path_.c_str());
+    State().store(kGone);
+    ::syscall(SYS_futex, &folder_state, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
+  } else if (there == kTakenBySignal) {
+    for (;;) ::pause();  // the thread that took the signal ends the program
+  }
   path_.clear();
-  // A signal that came since the taker stopped ends the run now, as it would have.
-  if (taking) ::pthread_sigmask(SIG_SETMASK, &mask_before_, nullptr);
+  ::pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
   return removed;
+}
+
+bool RunFolder::SignalComing() const {
+  return std::atomic_ref<int>(signal_come).load() != 0;
+}
+
+void RunFolder::EndBySignalComing() const {
+  if (const int signal = std::atomic_ref<int>(signal_come).load(); signal != 0) TakeSignal(signal);
 }
 
 RunFolder::~RunFolder() {

@@ -4,32 +4,32 @@
 // ($TMPDIR, else /tmp), removed with what it holds when the run ends, however it ends: at the script's
 // end, by a closed pipe, or by a signal that ends a program and comes from outside it (SIGHUP, SIGINT,
 // SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR and
-// SIGRTMIN to SIGRTMAX), before the signal ends it.
+// SIGRTMIN to SIGRTMAX, unless ignored, handled or blocked when the run starts), before the signal
+// ends it.
 
 #include <signal.h>
 
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace driver {
 
 class RunFolder {
  public:
-  // Makes the folder, and from then on takes those signals in a thread of its own that removes the
-  // folder and then lets the signal end the program as it would have (a signal ignored or handled when
-  // the folder is made, as SIGHUP under nohup, is left as it is). Made before any other thread starts,
-  // so that every thread leaves those signals to it; a write to a closed pipe then fails with EPIPE,
-  // its SIGPIPE left pending on the thread that wrote, for the run to end by it once the folder is
-  // gone. Path() is empty when no folder could be made, and Failure() says why.
+  // Makes the folder, and from then on takes those signals in a handler that removes the folder and
+  // then lets the signal end the program as it would have, on the thread that got the signal (mostly
+  // the main thread, to which the system gives one sent to the program first), which carries out no
+  // more of the run. A signal ignored or handled when the folder is made, as SIGHUP under nohup, or
+  // blocked then by the caller, is left as it is: one blocked stays pending. Path() is empty when no
+  // folder could be made, and Failure() says why.
   RunFolder();
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
   // Removes the folder if Remove() did not.
   ~RunFolder();
-  // Stops taking the signals, removes the folder and lets the signals act as they did. A signal taken
-  // before ends the program by it, and this never returns; one that came meanwhile ends it once the
-  // folder is gone. False when the folder stays, said on standard error with its name and the reason.
+  // Removes the folder. A signal taken before on another thread ends the program by it, and this never
+  // returns; one that comes meanwhile or later still ends the program by it, once the folder is gone.
+  // False when the folder stays, said on standard error with its name and the reason.
   bool Remove();
   const std::filesystem::path& Path() const { return path_; }
   // Makes the folder `runtime` in this one (mode 0700) and names it in XDG_RUNTIME_DIR, so that the
@@ -40,6 +40,13 @@ class RunFolder {
   // "FOLDER: REASON" for the folder that could not be made; empty while none failed.
   const std::string& Failure() const { return failure_; }
 
+  // Whether one of the signals has come, sent to the program or to any of its threads: no script line
+  // is started then. A load from memory, no call to the system.
+  bool SignalComing() const;
+  // When one has come (taken on another thread, which ends the program), waits here for the program's
+  // end, or ends it by the signal where the folder is gone; else returns at once.
+  void EndBySignalComing() const;
+
  private:
   // Makes the folder; false when it cannot, and failure_ says why.
   bool MakeFolder();
@@ -47,10 +54,6 @@ class RunFolder {
   std::filesystem::path path_;
   std::string failure_;
   int opened_ = -1;  // the folder, when its name is not text: the runtime folder is named through it
-  sigset_t signals_{};
-  sigset_t mask_before_{};  // the signals blocked before these were
-  int stop_signal_ = 0;     // sent to the taker to stop it
-  std::thread taker_;       // takes the signals while the folder is there
 };
 
 // Whether XDG_RUNTIME_DIR names no runtime folder the frontend can use: unset or empty (as under
@@ -61,13 +64,10 @@ bool RuntimeFolderUnusable();
 
 // Ends the program as the signal's default action would (a core dump included), from this thread.
 [[noreturn]] void EndBySignal(int signal);
-// Whether a run folder's thread took one of its signals: the run is ending by it, and no script line
-// may be carried out after it.
-bool SignalTaken();
-// When a signal was taken, waits here for it to end the program; else returns at once.
-void AwaitTakenSignal();
 // Whether the signal is ignored now.
 bool SignalIgnored(int signal);
+// Whether the signal is blocked on this thread now.
+bool SignalBlocked(int signal);
 // Whether the signal waits, blocked, on this thread or the program: a SIGPIPE there tells that a
 // write to a closed pipe failed.
 bool SignalPendingHere(int signal);

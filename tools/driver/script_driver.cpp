@@ -11,8 +11,10 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
+#include "tools/driver/shown_text.h"
 #include "ui/capabilities.h"
 #include "ui/controls.h"
 #include "ui/file_lists.h"
@@ -32,6 +34,45 @@ std::string Trim(std::string_view s) {
   if (b == std::string_view::npos) return {};
   size_t e = s.find_last_not_of(" \t\r");
   return std::string(s.substr(b, e - b + 1));
+}
+
+static_assert(kLineBound == 65536, "the bound the message names");
+
+// How a script line was read.
+enum class LineRead { kLine, kTooLong, kEnd };
+
+// Reads the script's next line into `line`, without its end ("\n", or "\r\n" after a line at the
+// bound), holding no more than kLineBound bytes of it: a longer one is read no further. kEnd at the
+// script's end, and where its buffer could not read it (a read error): the stream is bad then, as
+// std::getline leaves it, and the line that failure cut short is dropped.
+LineRead ReadLine(std::istream& script, std::string& line) {
+  using Traits = std::istream::traits_type;
+  line.clear();
+  if (!script.good()) return LineRead::kEnd;
+  std::streambuf& bytes = *script.rdbuf();
+  bool any = false;
+  try {
+    for (;;) {
+      const Traits::int_type next = bytes.sbumpc();
+      if (Traits::eq_int_type(next, Traits::eof())) {
+        script.setstate(std::ios::eofbit);
+        return any ? LineRead::kLine : LineRead::kEnd;
+      }
+      any = true;
+      const char byte = Traits::to_char_type(next);
+      if (byte == '\n') return LineRead::kLine;
+      if (line.size() == kLineBound) {
+        if (byte != '\r' || !Traits::eq_int_type(bytes.sgetc(), Traits::to_int_type('\n')))
+          return LineRead::kTooLong;
+        bytes.sbumpc();
+        return LineRead::kLine;
+      }
+      line.push_back(byte);
+    }
+  } catch (const std::system_error&) {
+    script.setstate(std::ios::badbit);
+    return LineRead::kEnd;
+  }
 }
 
 // Splits off the first word; rest keeps what follows the blanks after it.
@@ -94,7 +135,7 @@ int IntArgument(const std::string& word, const char* what) {
   int value = 0;
   auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (word.empty() || ec != std::errc() || p != word.data() + word.size())
-    throw ScriptError(std::string("bad ") + what + " \"" + word + "\"");
+    throw ScriptError(std::string("bad ") + what + " \"" + Shown(word) + "\"");
   return value;
 }
 
@@ -102,7 +143,7 @@ double NumberArgument(const std::string& word, const char* what) {
   double value = 0;
   auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (word.empty() || ec != std::errc() || p != word.data() + word.size())
-    throw ScriptError(std::string("bad ") + what + " \"" + word + "\"");
+    throw ScriptError(std::string("bad ") + what + " \"" + Shown(word) + "\"");
   return value;
 }
 
@@ -110,12 +151,12 @@ double NumberArgument(const std::string& word, const char* what) {
 // bytes before it for the whole name, and act on another file.
 void RefuseNameWithNul(const std::string& name) {
   if (name.find('\0') != std::string::npos)
-    throw ScriptError("a file name cannot hold a NUL byte: " + JsonString(model::FromUtf8(name)));
+    throw ScriptError("a file name cannot hold a NUL byte: " + Shown(JsonString(model::FromUtf8(name))));
 }
 
 // Words left over after a command's arguments make the line one that cannot be carried out.
 void NoMoreArguments(const std::string& rest) {
-  if (!rest.empty()) throw ScriptError("too many arguments: \"" + rest + "\"");
+  if (!rest.empty()) throw ScriptError("too many arguments: \"" + Shown(rest) + "\"");
 }
 
 void Fact(std::ostream& out, const std::string& path, const std::string& value) {
@@ -174,7 +215,7 @@ class Runner {
     if (command == "dump") return Dump(rest);
     if (command == "shot") return Shot(rest);
     if (command == "printto") return PrintTo(rest);
-    throw ScriptError("unknown command \"" + command + "\"");
+    throw ScriptError("unknown command \"" + Shown(command) + "\"");
   }
 
  private:
@@ -182,25 +223,26 @@ class Runner {
   // cannot reach it then). Unknown windows and controls are errors.
   ui::Control* Target(const std::string& word) {
     size_t dot = word.find('.');
-    if (dot == std::string::npos) throw ScriptError("expected FORM.CONTROL, got \"" + word + "\"");
+    if (dot == std::string::npos) throw ScriptError("expected FORM.CONTROL, got \"" + Shown(word) + "\"");
     std::string form_name = word.substr(0, dot), control_name = word.substr(dot + 1);
     ui::Form* form = app_.FindLoaded(form_name);
     if (form == nullptr) {
       std::unique_ptr<ui::Form> probe = app_.BuildUnloaded(form_name);
-      if (!probe) throw ScriptError("unknown window \"" + form_name + "\"");
+      if (!probe) throw ScriptError("unknown window \"" + Shown(form_name) + "\"");
       if (probe->FindControl(control_name) == nullptr)
-        throw ScriptError("unknown control \"" + control_name + "\" on " + form_name);
+        throw ScriptError("unknown control \"" + Shown(control_name) + "\" on " + form_name);
       return nullptr;
     }
     ui::Control* control = form->FindControl(control_name);
-    if (control == nullptr) throw ScriptError("unknown control \"" + control_name + "\" on " + form_name);
+    if (control == nullptr)
+      throw ScriptError("unknown control \"" + Shown(control_name) + "\" on " + form_name);
     return control;
   }
 
   // A user's action that does nothing, as the mouse on a disabled control or a hidden window does
   // nothing: the script goes on, and says so.
   void Ignored(const std::string& why) {
-    err_ << "line " << number_ << ": ignored, " << why << ": " << line_ << '\n';
+    err_ << "line " << number_ << ": ignored, " << Escaped(why) << ": " << Shown(line_) << '\n';
   }
   // Says so when the action on c (null: on a window not loaded) will be ignored, before it is tried.
   void IgnoredUnlessReachable(const ui::Control* c, const std::string& target) {
@@ -312,7 +354,7 @@ class Runner {
     NoMoreArguments(rest);
     std::optional<int> answer = ui::ParseAnswerWord(word);
     if (!answer)
-      throw ScriptError("unknown answer \"" + word + "\" (ok, cancel, abort, retry, ignore, yes, no)");
+      throw ScriptError("unknown answer \"" + Shown(word) + "\" (ok, cancel, abort, retry, ignore, yes, no)");
     ui::ScriptedMessageBoxes* boxes = app_.ScriptedAnswers();
     if (boxes == nullptr) throw ScriptError("message boxes are answered by the desktop, not the script");
     boxes->Queue(*answer);
@@ -323,7 +365,7 @@ class Runner {
     if (what == "table") {
       std::string name = NextWord(rest);
       NoMoreArguments(rest);
-      if (!DumpTable(app_, name, out_)) throw ScriptError("unknown table \"" + name + "\"");
+      if (!DumpTable(app_, name, out_)) throw ScriptError("unknown table \"" + Shown(name) + "\"");
       return;
     }
     NoMoreArguments(rest);
@@ -336,7 +378,7 @@ class Runner {
     std::string form_name = what.substr(0, dot);
     if (dot == std::string::npos) {
       if (app_.FindLoaded(form_name) == nullptr && !app_.IsRegistered(form_name))
-        throw ScriptError("unknown window \"" + form_name + "\"");
+        throw ScriptError("unknown window \"" + Shown(form_name) + "\"");
       return DumpForm(app_, form_name, out_);
     }
     ui::Control* c = Target(what);
@@ -350,6 +392,8 @@ class Runner {
     if (form.empty() || png.empty()) throw ScriptError("shot needs FORM and FILE.png");
     RefuseNameWithNul(png);
     if (!hooks_.shot) throw ScriptError("shot needs the desktop frontend, which this build does not provide");
+    // Said here, where the name the script gave is shown as every word from it is.
+    if (app_.FindLoaded(form) == nullptr) throw ScriptError("window \"" + Shown(form) + "\" is not loaded");
     std::string failure = hooks_.shot(app_, form, png);
     if (!failure.empty()) throw ScriptError(failure);
   }
@@ -534,14 +578,19 @@ bool DumpTable(const shell::App& app, const std::string& name, std::ostream& out
 int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ostream& err,
               const FrontendHooks& hooks, const ScriptOptions& options) {
   Runner runner(app, out, err, hooks);
-  std::string line;
-  int number = 0;
-  while (std::getline(script, line)) {
-    if (options.ended && options.ended()) return 1;
-    ++number;
-    std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == '#') continue;
+  std::string line, trimmed;
+  for (int number = 1;; ++number) {
+    trimmed.clear();
     try {
+      const LineRead read = ReadLine(script, line);
+      if (read == LineRead::kEnd) break;
+      if (options.ended && options.ended()) return 1;
+      if (read == LineRead::kTooLong) {
+        err << "line " << number << ": longer than 65,536 bytes\n";
+        return 1;
+      }
+      trimmed = Trim(line);
+      if (trimmed.empty() || trimmed.front() == '#') continue;
       const auto start = std::chrono::steady_clock::now();
       runner.Run(number, trimmed);
       const auto micros =
@@ -551,10 +600,14 @@ int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ost
       // says why.
       out.flush();
       if (out.fail()) return 1;
-      if (options.timing) err << "line " << number << ": " << micros.count() << " us: " << trimmed << '\n';
+      if (options.timing)
+        err << "line " << number << ": " << micros.count() << " us: " << Shown(trimmed) << '\n';
     } catch (const std::exception& e) {
+      // A failure while a line is read (a memory shortage) is told as one while it runs; the line is
+      // named when there is one.
       out.flush();
-      err << "line " << number << ": " << e.what() << ": " << trimmed << '\n';
+      err << "line " << number << ": " << Escaped(e.what()) << (trimmed.empty() ? "" : ": ") << Shown(trimmed)
+          << '\n';
       return 1;
     }
   }

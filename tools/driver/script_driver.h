@@ -2,6 +2,7 @@
 // The headless script driver: acts on a running App as a user would and prints what the program
 // shows, one fact per line as PATH<TAB>VALUE.
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -27,13 +28,20 @@ struct ScriptOptions {
   std::function<bool()> ended = {};
 };
 
+// The most bytes a script line holds, its end not counted.
+inline constexpr size_t kLineBound = 64 * 1024;
+
 // Runs every line of script against app, which must already be started. Returns 0 when every line
 // was carried out; otherwise writes "line N: <reason>: <line>" to err and returns 1 at that line. A
 // user's action that the program ignores (its control disabled, hidden or out of view, its window
-// hidden or not loaded) does nothing and writes "line N: ignored, <why>: <line>" to err. When out can
-// no longer be written (its state shows a failed write), returns 1 after the line that found it, and
-// when the script cannot be read (its state shows it bad), returns 1 without carrying out the line the
-// failure cut short; with no word to err either way: the caller knows why.
+// hidden or not loaded) does nothing and writes "line N: ignored, <why>: <line>" to err. Where a message
+// repeats the line or a word of it, it shows it as Shown does (driver/shown_text.h), and the rest
+// escaped. A line longer than kLineBound is read no further: "line N: longer than 65,536 bytes" and 1.
+// When out can no longer be written (its state shows a failed write), returns 1 after the line that
+// found it, and when the script's buffer cannot read it (it throws a std::system_error, which leaves
+// the stream bad), returns 1 without carrying out the line the failure cut short; with no word to err
+// either way: the caller knows why. Anything else thrown while a line is read or carried out is told
+// as the line's reason.
 int RunScript(shell::App& app, std::istream& script, std::ostream& out, std::ostream& err,
               const FrontendHooks& hooks = {}, const ScriptOptions& options = {});
 

@@ -1,0 +1,78 @@
+#pragma once
+// Where a window is placed and kept on the screen: wholly on the screen's free area, frame and all, with the
+// frame the window manager draws round it or, before it has drawn one, the frame it is expected to get;
+// placed again once that frame is drawn, and brought back onto the screen when the screen changes.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "desktop/window_frame.h"
+
+class QWidget;
+
+namespace desktop {
+
+// Where a window's client area goes so that its frame lies wholly on the screen's available area:
+// unchanged where it does; else moved just enough. A frame wider or taller than the area keeps its left
+// edge, resp. its title bar, whole on it (the top and the left edge first). frame: what lies round the
+// client area on each side, the title bar above it.
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
+
+// The place of one window shown on the screen.
+class WindowPlacement {
+ public:
+  // platforms_frame: the platform's frame round the window as it is now.
+  WindowPlacement(QWidget& window, std::function<NonClient()> platforms_frame);
+
+  // Puts the client area where the model places it, kept on the screen; a hidden window is shown there.
+  void Place(const QRect& client, const NonClient& nc);
+  // Notes the frame the window manager drew round the shown window.
+  void NoteTheWindowManagersFrame();
+  // Before the window is shown: back to the place given while it was hidden.
+  void TakeThePlaceGivenWhileHidden();
+  // After the window is shown: placed again once the frame it was expected to get is drawn.
+  void PlaceAgainInTheFrameDrawn();
+  // The screen or its free area changed: the window goes where a start on the screen it has now puts it
+  // (start: the model's place in the frame centred on that screen, which Place keeps on the screen), but
+  // for one the user dragged to where it still lies wholly on the screen with its frame, which stays.
+  void StandAsAtAStart(const QRect& start, const NonClient& nc);
+  // The window moved: a move the window manager makes while the screen settles is corrected.
+  void Moved();
+
+ private:
+  // The client area's place for the model's, kept on the screen (KeptOnScreen).
+  QPoint OnTheScreen(const QRect& client, const NonClient& nc);
+  // The frame a window is placed with (see OnTheScreen), and whether the window manager told it (else one
+  // it is expected to draw).
+  struct FrameToPlaceWith {
+    QMargins margins;
+    bool told = false;
+  };
+  FrameToPlaceWith FrameToPlaceWithOf(const NonClient& nc) const;
+  // Where a client area goes so that its frame lies on its screen's free area (KeptOnScreen).
+  static QPoint KeptOnItsScreen(const QRect& client, const QMargins& frame);
+  void BringOntoTheScreen();
+  // Puts the client area there, as the program's place for the window.
+  void PlaceClientAt(const QPoint& origin);
+
+  QWidget& window_;
+  std::function<NonClient()> platforms_frame_;
+  // Where the client area was placed while the window was hidden, until it is shown there.
+  std::optional<QPoint> place_when_shown_;
+  // The frame the window manager drew round the window when it was last seen shown.
+  std::optional<QMargins> shown_frame_;
+  // Until when the window manager's moves still belong to a change of the screen.
+  std::chrono::steady_clock::time_point screen_settles_at_;
+  // The place the window was last kept on the screen from with a frame it was expected to get, not one
+  // the window manager told: it is kept on the screen again with the frame drawn once shown.
+  std::optional<QPoint> placed_with_a_frame_expected_;
+  // Where the program last put the client area: a window that stands elsewhere was dragged there (or
+  // moved by a window manager that said so).
+  std::optional<QPoint> placed_at_;
+};
+
+}  // namespace desktop

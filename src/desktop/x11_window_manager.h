@@ -1,0 +1,48 @@
+#pragma once
+// What the X server and the window manager say of the program's windows: the frame drawn round a window, the
+// stacking order, whether a window manager manages the screen, and the taskbar hint. Every X11 call of the
+// program is in x11_window_manager.cpp; on other platforms, and under Qt's offscreen platform, nothing is
+// told.
+
+#include <QMargins>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+namespace desktop {
+
+// The frame an X11 window manager draws round the window, as it says; where it says nothing (twm), as
+// the X server shows it round the shown window; for a window not yet shown, as the window manager answers
+// when asked (_NET_REQUEST_FRAME_EXTENTS), so that the window is first placed with the frame it gets.
+// Nothing where no window manager runs, where it does not say within a moment, and on other platforms.
+std::optional<QMargins> WindowManagersFrameOf(QWidget& window);
+
+// The frame a window manager drew round the window, as the X server has it; none while the window is not in a
+// frame (not yet mapped by the window manager, or none runs), and on other platforms.
+std::optional<QMargins> FrameDrawnRound(QWidget& window);
+
+// Asks an X11 window manager to leave the window off the taskbar, as an owned window has no button of
+// its own there (xfwm4 does so for a tool window by itself, icewm does not). The state is written on
+// the window before it is mapped, where Qt adds its own states to what it finds; a window manager drops
+// the states of a hidden window, so it is written before every show. Nothing on other platforms.
+void AskForNoTaskbarButton(QWidget& window);
+
+// Whether a window manager manages the screen, saying so or not; asked at most once a second. False on other
+// platforms.
+bool AWindowManagerManagesTheScreen();
+
+// Whether a window manager manages the window's screen without saying what it is (twm names no check window),
+// and so says nothing of the frame it draws. False on other platforms.
+bool AWindowManagerManagesWithoutSaying(QWidget& window);
+
+// Of two windows framed by a window manager, where the X server has their stacking order: whether the first
+// stands in front of the second and, where it does not, the frame the user sees round the second, in the
+// program's pixels. Unknown while either is not in a frame, and on other platforms.
+struct StackingTold {
+  bool in_front = false;
+  QRect frame;
+};
+std::optional<StackingTold> StackingOnTheScreen(const QWidget& window, const QWidget& other);
+
+}  // namespace desktop
