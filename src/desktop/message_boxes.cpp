@@ -1,6 +1,7 @@
 #include "desktop/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QPushButton>
 
 #include "desktop/painting.h"
@@ -16,8 +17,20 @@ class PathKeepingBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     // The box sizes itself as it is shown; a path is looked at in the size it took.
     QMessageBox::showEvent(event);
-    KeepPathNamesWhole(*this);
+    resized_ = KeepPathNamesWhole(*this);
   }
+  bool event(QEvent* event) override {
+    // Once shown, Qt's box sizes itself afresh on each layout request (its button sends one once
+    // polished), back to its own width: a box resized for its path would shrink, breaking the path
+    // within a name again, and a window manager that saw it shrink and grow while placing it may put it
+    // elsewhere (openbox now and then put it at the screen's corner, its title bar off the screen). Such a
+    // box keeps the size it was given, as any other dialog does.
+    if (resized_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+
+ private:
+  bool resized_ = false;
 };
 
 QString ButtonText(int answer) {
