@@ -1232,6 +1232,12 @@ TEST(KeyboardRoadTest, FromStartToThePrintedSheetByKeysAlone) {
   EXPECT_TRUE(app.Running());
 }
 
+// The first race of the sample analysed and coloured: the state in which the analysis window's graphical
+// check buttons take input.
+constexpr char kColouredRace[] =
+    "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\nclick frmAg3.Command20\n"
+    "click frmAg3.Command5\nclick frmAg3.Command9\n";
+
 // Tab goes round every control of the analysis window that takes the focus, and each shows it has the
 // focus: it looks different with the focus than without. Labels, frames, shapes, lines and pictures
 // take none. At first, and with the navigator's switches brought into view by the colouring.
@@ -1262,10 +1268,7 @@ TEST(KeyboardRoadTest, EveryTabStopOfTheAnalysisWindowShowsTheFocus) {
        "",
        {"Command16", "Option1", "Option2", "Option7", "Check1", "MSFlexGrid3", "Combo1", "Text1"}},
       // Graphical check buttons.
-      {"coloured",
-       "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\nclick frmAg3.Command20\n"
-       "click frmAg3.Command5\nclick frmAg3.Command9\n",
-       {"Check4", "Check5", "Check6", "Check7"}},
+      {"coloured", kColouredRace, {"Check4", "Check5", "Check6", "Check7"}},
   };
   for (const auto& state : states) {
     SCOPED_TRACE(state.what);
@@ -1521,11 +1524,7 @@ TEST(KeyboardRoadTest, TheEvaluationWindowShowsTheFocusAfterItsOverallEvaluation
   Frontend frontend(app, false);
   app.Start();
   ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
-  ASSERT_EQ(testsupport::RunLines(app,
-                                  "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\n"
-                                  "click frmAg3.Command20\nclick frmAg3.Command5\nclick frmAg3.Command9\n"
-                                  "click frmAg3.Check7\n"),
-            "");
+  ASSERT_EQ(testsupport::RunLines(app, std::string(kColouredRace) + "click frmAg3.Check7\n"), "");
   frontend.Sync();
   ui::Form& evaluation = *app.FindLoaded("frmAg15");
   FormWindow* window = frontend.WindowOf(evaluation);
@@ -1570,10 +1569,7 @@ TEST(KeyboardRoadTest, TheGraphWindowSwitchedOnByAKeyLeavesTheKeysWithTheAnalysi
   Frontend frontend(app, false);
   app.Start();
   ASSERT_EQ(testsupport::RoadToAnalysisWindow(app), "");
-  ASSERT_EQ(testsupport::RunLines(app,
-                                  "click frmAg3.Command16\nclick frmAg3.Command18\nselect frmAg3.Combo1 1\n"
-                                  "click frmAg3.Command20\nclick frmAg3.Command5\nclick frmAg3.Command9\n"),
-            "");
+  ASSERT_EQ(testsupport::RunLines(app, kColouredRace), "");
   frontend.Sync();
   ui::Form& analysis = *app.FindLoaded("frmAg3");
   FormWindow* window = frontend.WindowOf(analysis);

@@ -458,21 +458,6 @@ TEST_P(ReturnOnTheFolderList, OpensTheHighlightedFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReturnOnTheFolderList, ::testing::Values("Return", "KP_Enter"));
 
-// A screen of a size, and the window manager managing it.
-struct Desktop {
-  QSize screen;
-  WindowManager manager;
-};
-
-std::string NameOf(const Desktop& desktop) {
-  return std::string(NameOf(desktop.manager)) + "_" + std::to_string(desktop.screen.width()) + "x" +
-         std::to_string(desktop.screen.height());
-}
-
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-  *out << NameOf(desktop);
-}
-
 // Every screen size on which a window may be moved (1024 x 600, 800 x 600) or must stand as given
 // (1024 x 768), under each window manager.
 const Desktop kDesktops[] = {

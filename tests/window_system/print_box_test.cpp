@@ -25,20 +25,6 @@
 namespace window_system {
 namespace {
 
-struct Desktop {
-  QSize screen;
-  WindowManager manager;
-};
-
-std::string NameOf(const Desktop& desktop) {
-  return std::string(NameOf(desktop.manager)) + "_" + std::to_string(desktop.screen.width()) + "x" +
-         std::to_string(desktop.screen.height());
-}
-
-void PrintTo(const Desktop& desktop, std::ostream* out) {
-  *out << NameOf(desktop);
-}
-
 // What the box showed: its text, whether the file's name or a folder's was broken, and whether its frame
 // lay on the free area.
 struct Seen {

@@ -494,6 +494,11 @@ const char* NameOf(WindowManager window_manager) {
   return "openbox";
 }
 
+std::string NameOf(const Desktop& desktop) {
+  return std::string(NameOf(desktop.manager)) + "_" + std::to_string(desktop.screen.width()) + "x" +
+         std::to_string(desktop.screen.height());
+}
+
 bool DisplayReady(std::string& why, QSize screen, WindowManager window_manager) {
   return kDisplay->Ready(why, screen, window_manager);
 }

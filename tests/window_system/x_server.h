@@ -32,6 +32,16 @@ inline void PrintTo(WindowManager window_manager, std::ostream* out) {
   *out << NameOf(window_manager);
 }
 
+// A screen of a size, and the window manager managing it: a row of the tests run on several desktops.
+struct Desktop {
+  QSize screen;
+  WindowManager manager;
+};
+std::string NameOf(const Desktop& desktop);
+inline void PrintTo(const Desktop& desktop, std::ostream* out) {
+  *out << NameOf(desktop);
+}
+
 // Whether the display is up with a screen of that size and that window manager, with Qt's application
 // on it (platform xcb), and the program sees the free area the window manager sets; the reason when it
 // is not. A display of another size or window manager, left by an earlier test, is ended first. A
