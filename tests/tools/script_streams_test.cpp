@@ -17,7 +17,9 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -108,10 +110,14 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
     environment.push_back(variable);
   }
   pid_t pid = -1;
-  EXPECT_EQ(::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
-                          Pointers(environment).data()),
-            0);
+  const int failed = ::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
+                                   Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
+  // No child to hand back: a pid of -1 would take a signal meant for the child to every process.
+  if (failed != 0) {
+    std::fprintf(stderr, "cannot start %s: %s\n", args[0].c_str(), std::strerror(failed));
+    std::abort();
+  }
   return pid;
 }
 
