@@ -194,7 +194,8 @@ int ReportFrames(const std::filesystem::path& named, const std::string& unusable
   }
   const std::string& why = unusable.empty() ? frames.Failure() : unusable;
   if (why.empty()) return status;
-  std::cerr << "tarvelo-script: cannot keep the frame files in " << named.native() << ": " << why << '\n';
+  std::cerr << "tarvelo-script: cannot keep the frame files in " << driver::ShownName(named.native()) << ": "
+            << driver::Escaped(why) << '\n';
   return 1;
 }
 
@@ -210,9 +211,10 @@ int ReportOutput(const driver::CheckedOutput& output, int status) {
   return output.Error() == 0 ? status : SayOutputUnwritable(output.Error());
 }
 
-// Whether the run's standard output or error was a pipe closed under it.
+// Whether the run's standard output or error was a pipe closed under it, as the run's own write there
+// found: a SIGPIPE that waits, blocked, may be the caller's, which is the caller's to take.
 bool PipeClosed(const driver::CheckedOutput& output, const driver::CheckedOutput& errors) {
-  return output.Error() == EPIPE || errors.Error() == EPIPE || driver::SignalPendingHere(SIGPIPE);
+  return output.Error() == EPIPE || errors.Error() == EPIPE;
 }
 
 // A closed pipe (`| head`) ends the run as it ends any program that writes to one, by SIGPIPE and
@@ -241,7 +243,7 @@ int OpenScript(const std::string& given, bool input_closed) {
 // Says why the script could not be read, when it could not; the run's status, made 2 then.
 int ReportScript(const std::string& given, int error, int status) {
   if (error == 0) return status;
-  std::cerr << "tarvelo-script: cannot read " << ScriptName(given) << ": "
+  std::cerr << "tarvelo-script: cannot read " << driver::ShownName(ScriptName(given)) << ": "
             << std::error_code(error, std::generic_category()).message() << '\n';
   return 2;
 }
@@ -300,9 +302,9 @@ int RunProgram(const Arguments& args, std::istream& script, std::ostream& out,
     return desktop::ShotWindow(a, form, png);
   };
   hooks.print_to = [&unwritten](shell::App& a, const std::string& pdf) {
-    return desktop::PrintTo(a, pdf, [&unwritten](const std::string& failure) {
-      if (std::find(unwritten.begin(), unwritten.end(), failure) == unwritten.end())
-        unwritten.push_back(failure);
+    return desktop::PrintTo(a, pdf, [&unwritten, pdf](const std::string& failure) {
+      const std::string shown = driver::ShownFileFailure(failure, pdf);
+      if (std::find(unwritten.begin(), unwritten.end(), shown) == unwritten.end()) unwritten.push_back(shown);
     });
   };
 #endif
@@ -349,11 +351,13 @@ int main(int argc, char** argv) {
   // when none is named that can be used: the run then writes nothing but that folder, the frames
   // folder and the files the script names.
   const bool runtime_unusable = driver::RuntimeFolderUnusable();
-  if (args.frames_name.empty() || runtime_unusable) {
-    if (run.emplace().Path().empty() || (runtime_unusable && !run->MakeRuntimeFolder())) {
-      std::cerr << "tarvelo-script: cannot make a folder for the run: " << run->Failure() << '\n';
-      return 1;
-    }
+  const bool own_folder = args.frames_name.empty() || runtime_unusable;
+  // Made without a folder too: a signal still ends the run at once, taking the new file of a picture
+  // or printout being written with it.
+  run.emplace(own_folder);
+  if (own_folder && (run->Path().empty() || (runtime_unusable && !run->MakeRuntimeFolder()))) {
+    std::cerr << "tarvelo-script: cannot make a folder for the run: " << run->Failure() << '\n';
+    return 1;
   }
   // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
   args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };

@@ -8,12 +8,32 @@
 
 namespace ui {
 
+// Keeps the name of a new file beside, while it is written, where a handler of a signal that ends the
+// program finds it (RemoveFilesBeingWritten), until this is destroyed: by then the file has its name or
+// is removed.
+class NameBeingWritten {
+ public:
+  NameBeingWritten() = default;
+  explicit NameBeingWritten(const std::filesystem::path& name);
+  NameBeingWritten(NameBeingWritten&& other) noexcept;
+  NameBeingWritten& operator=(NameBeingWritten&& other) noexcept;
+  ~NameBeingWritten();
+
+ private:
+  int slot_ = -1;  // none where the name is too long to keep, or every place is taken
+};
+
 // A new file beside a name: its descriptor and its own name, or the error that left it unmade.
 struct FileBeside {
   int fd = -1;
   std::filesystem::path name;
   int error = 0;
+  NameBeingWritten kept;
 };
+
+// Removes every new file beside that is being written now, by the names NameBeingWritten keeps: for a
+// signal that ends the program, so that none is left beside the user's file. Safe in a signal handler.
+void RemoveFilesBeingWritten();
 
 // The error NewFileBeside gives when every name it tried beside the file was taken: one of this
 // program's own, apart from the system's errors, which WriteFailureText tells as what it is.
@@ -27,7 +47,8 @@ std::string RandomNamePart();
 using NamePart = std::function<std::string()>;
 
 // Makes a new, empty regular file beside path, hidden as ".NAME.new-PART" with PART drawn by
-// next_part: a file of its own, never one already at the name tried (a link there is not followed).
+// next_part: a file of its own, never one already at the name tried (a link there is not followed). Its
+// name is kept for RemoveFilesBeingWritten from the moment it is made, as one step for a signal.
 // A taken name is passed over for the next drawn; kNoFreeNameBeside when every name tried was taken.
 FileBeside NewFileBeside(const std::filesystem::path& path, const NamePart& next_part = RandomNamePart);
 

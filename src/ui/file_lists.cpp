@@ -255,7 +255,7 @@ const fs::path& DirListBox::ListPath(int i) const {
 void DirListBox::UserPick(const fs::path& path) {
   fs::path normal = NormalizePath(path);
   std::error_code ec;
-  if (!fs::is_directory(normal, ec)) throw PathError("not a folder: " + normal.string());
+  if (!fs::is_directory(normal, ec)) throw PathError("not a folder", normal);
   if (!AcceptsUserInput()) return;
   if (Assign(clicked_, normal)) {
     ChooseClickedEntry();

@@ -19,6 +19,17 @@ namespace ui {
 class PathError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // A path that is no folder: what() is "REASON: PATH", and the two are kept apart for a caller that
+  // shows the path its own way.
+  PathError(const std::string& reason, const std::filesystem::path& path)
+      : std::runtime_error(reason + ": " + path.string()), reason_(reason), path_(path) {}
+  const std::string& Reason() const { return reason_; }
+  // Empty where the error names no path.
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::string reason_;
+  std::filesystem::path path_;
 };
 
 class FileSystem {

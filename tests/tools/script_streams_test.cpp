@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,6 +34,7 @@
 
 #include "tests/support/child_environment.h"
 #include "tests/support/child_status.h"
+#include "tests/support/deep_folders.h"
 #include "tests/support/process_signals.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
@@ -76,12 +78,46 @@ struct Pipe {
   std::unique_ptr<Descriptor> read_end, write_end;
 };
 
-// What a program is started with besides: signals blocked, as a caller may leave them, and variables
-// set in its environment (NAME=VALUE) in place of the test's own.
+// What a program is started with besides: signals blocked, as a caller may leave them, one of them
+// waiting too (it stays pending across exec), and variables set in its environment (NAME=VALUE) in place
+// of the test's own.
 struct Setting {
   std::vector<int> blocked;
   std::vector<std::string> variables;
+  int pending = 0;  // a blocked signal that waits when the program starts; 0 for none
 };
+
+// Starts a program as posix_spawn would with the file actions and attributes given, but with
+// `pending`, blocked, waiting: only a process of the program's own can have one wait for it. Between
+// fork and exec, only calls a child of a program with threads may make.
+pid_t StartWithSignalPending(const char* program, std::vector<std::string>& args,
+                             std::vector<std::string>& environment, const std::array<int, 3>& streams,
+                             const fs::path& cwd, const std::vector<int>& blocked, int pending) {
+  std::vector<char*> arg_pointers = Pointers(args), environment_pointers = Pointers(environment);
+  sigset_t mask;
+  sigemptyset(&mask);
+  for (const int signal : blocked) sigaddset(&mask, signal);
+  sigaddset(&mask, pending);
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &by_default, nullptr);
+  ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+  ::raise(pending);
+  if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+  for (int stream = 0; stream < 3; ++stream) {
+    if (streams[stream] == kClosed) {
+      ::close(stream);
+      continue;
+    }
+    const int from = streams[stream] == kDevNull ? ::open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY)
+                                                 : streams[stream];
+    if (from < 0 || (from != stream && ::dup2(from, stream) < 0)) ::_exit(127);
+  }
+  ::execve(program, arg_pointers.data(), environment_pointers.data());
+  ::_exit(127);
+}
 
 // Starts a program with its standard input, output and error on the descriptors given (or kDevNull,
 // kClosed), in the folder `cwd` when one is given, TMPDIR `tmp` and Qt's offscreen platform, every
@@ -110,8 +146,15 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
     environment.push_back(variable);
   }
   pid_t pid = -1;
-  const int failed = ::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
-                                   Pointers(environment).data());
+  int failed = 0;
+  if (setting.pending != 0) {
+    pid = StartWithSignalPending(args[0].c_str(), args, environment, streams, cwd, setting.blocked,
+                                 setting.pending);
+    failed = pid < 0 ? errno : 0;
+  } else {
+    failed = ::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
+                           Pointers(environment).data());
+  }
   posix_spawn_file_actions_destroy(&actions);
   // No child to hand back: a pid of -1 would take a signal meant for the child to every process.
   if (failed != 0) {
@@ -232,12 +275,14 @@ struct Outcome {
   int status = -1;
   std::string out, err;
 };
-Outcome RunOnFiles(const std::vector<std::string>& args, const std::string& script, const fs::path& folder) {
+Outcome RunOnFiles(const std::vector<std::string>& args, const std::string& script, const fs::path& folder,
+                   const Setting& setting = {}) {
   std::ofstream(folder / "given.script") << script;
   fs::create_directories(folder / "tmp");
   const Descriptor in(::open((folder / "given.script").c_str(), O_RDONLY | O_CLOEXEC));
   const Descriptor out(OpenForOutput(folder / "given.out")), err(OpenForOutput(folder / "given.err"));
-  const int status = StatusOf(StartDriver(args, {in.Get(), out.Get(), err.Get()}, folder / "tmp"));
+  const int status =
+      StatusOf(StartDriver(args, {in.Get(), out.Get(), err.Get()}, folder / "tmp", {}, setting));
   return {status, testsupport::FileBytes(folder / "given.out"), testsupport::FileBytes(folder / "given.err")};
 }
 
@@ -526,8 +571,11 @@ rlim_t LimitLeavingFree(pid_t pid, int count) {
   for (const fs::directory_entry& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
     used.insert(std::stoi(entry.path().filename().string()));
   int limit = 0;
-  for (int free = 0; free < count; ++limit)
-    if (used.count(limit) == 0) ++free;
+  for (int free = 0;; ++limit) {
+    if (used.count(limit) != 0) continue;
+    if (free == count) break;
+    ++free;
+  }
   return static_cast<rlim_t>(limit);
 }
 
@@ -560,10 +608,10 @@ size_t FillPipe(int fd) {
   }
 }
 
-// A run folder the run cannot remove (too few descriptors left to go down into every folder it holds) is
-// named on standard error with the reason, and a run that went well ends with status 1; one ended by a
-// signal still ends by it. The line waits for a standard error that is a full pipe in non-blocking mode,
-// and is read whole once the pipe's reader comes to it.
+// A run folder the run cannot remove (no descriptor left to read what it holds) is named on standard
+// error with the reason, its name escaped as every name the run shows, and a run that went well ends
+// with status 1; one ended by a signal still ends by it. The line waits for a standard error that is a
+// full pipe in non-blocking mode, and is read whole once the pipe's reader comes to it.
 TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   const PipeSignalIgnored pipe_signal_ignored;
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
@@ -577,7 +625,7 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
     SCOPED_TRACE(std::string(ending == 0 ? "the script's end" : "SIGTERM") +
                  (full_pipe ? ", standard error a full non-blocking pipe" : ""));
     testsupport::ScopedTempDir temp;
-    const fs::path tmp = temp.Path() / "tmp";
+    const fs::path tmp = temp.Path() / "tmp\x1b]0;t\x07";
     fs::create_directories(tmp);
     const Descriptor err_file(OpenForOutput(temp.Path() / "err.txt"));
     Pipe err_pipe;
@@ -601,14 +649,9 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       ::usleep(10000);
     }
     ASSERT_FALSE(folder.empty());
-    // Folders in it twenty deep, and a few descriptors left: enough for the rest of the run (a sanitizer
-    // checks memory through a pipe), too few to go down to the deepest folder.
-    fs::path deep = folder;
-    for (int level = 0; level < 20; ++level) deep /= "deep";
-    fs::create_directories(deep);
     rlimit limit{};
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
-    limit.rlim_cur = LimitLeavingFree(pid, 4);
+    limit.rlim_cur = LimitLeavingFree(pid, 0);
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
     if (ending == 0) {
       in.write_end->Close();
@@ -635,7 +678,8 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
     }
     if (!full_pipe) said = testsupport::FileBytes(temp.Path() / "err.txt");
-    EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
+    const std::string shown = temp.Path().string() + "/tmp\\x1b]0;t\\x07/" + folder.filename().string();
+    EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + shown +
                         ": Too many open files\n");
     EXPECT_TRUE(fs::exists(folder));
   }
@@ -770,14 +814,20 @@ TEST(TarveloScript, ASignalEndsTheRunHoweverSentUnlessTheCallerBlockedIt) {
 }
 
 // A desktop frontend that cannot start (Qt finds no platform it can load with a single file descriptor
-// left) ends the run with status 1 and one line that says why, not by Qt's abort: the run's own folder,
-// with the runtime folder in it, goes, and no picture is left; so with no folder of its own.
+// left, or none) ends the run with status 1 and one line that says why, not by Qt's abort: the run's own
+// folder, with the runtime folder in it, goes, and no picture is left; so with no folder of its own.
 TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
   const PipeSignalIgnored pipe_signal_ignored;
   testsupport::ScopedTempDir first_run;
   const std::string first = FirstFacts(first_run.Path());
-  for (const bool own_folder : {true, false}) {
-    SCOPED_TRACE(own_folder ? "its own folder, the runtime folder in it" : "no folder of its own");
+  struct Case {
+    bool own_folder;
+    int free;  // descriptors, when the picture is asked for
+  };
+  for (const auto [own_folder, free] : {Case{true, 1}, {false, 1}, {true, 0}}) {
+    SCOPED_TRACE(
+        std::string(own_folder ? "its own folder, the runtime folder in it" : "no folder of its own") +
+        ", descriptors free: " + std::to_string(free));
     testsupport::ScopedTempDir temp;
     const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime";
     fs::create_directories(tmp);
@@ -805,7 +855,7 @@ TEST(TarveloScript, AFrontendThatCannotStartEndsTheRunSayingWhy) {
     WaitsForItsScript(pid);
     rlimit limit{};
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
-    limit.rlim_cur = LimitLeavingFree(pid, 1);
+    limit.rlim_cur = LimitLeavingFree(pid, free);
     ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
     ASSERT_TRUE(WriteAll(in.write_end->Get(), "shot frmAg0 shot.png\n"));
     const int status = StatusOf(pid);
@@ -964,6 +1014,277 @@ TEST(TarveloScript, ATerminalGetsEachLineAsItIsPrintedAPipeWholeBuffers) {
     const long expected = on_terminal ? lines : buffers;
     EXPECT_GE(writes, expected);
     EXPECT_LE(writes, expected + 2);
+  }
+}
+
+// A SIGPIPE the caller blocked and left waiting when the run starts is the caller's, as is one sent while
+// the run goes on: a run that wrote every fact ends as it would have, with status 0 and no word.
+TEST(TarveloScript, ASigpipeTheCallerBlockedLeavesTheStatusAlone) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir first_run;
+  const std::string first = FirstFacts(first_run.Path());
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    bool sent_during_the_run;
+  };
+  const Case cases[] = {
+      {"waiting at the start", {"-"}, false},
+      {"waiting at the start, --help", {"--help"}, false},
+      {"waiting at the start, --frames", {"--frames", "kept", "-"}, false},
+      {"sent during the run", {"-"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp";
+    fs::create_directories(tmp);
+    Setting setting;
+    setting.blocked.push_back(SIGPIPE);
+    if (!c.sent_during_the_run) setting.pending = SIGPIPE;
+    Pipe in, out;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid =
+        StartDriver(c.args, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, temp.Path(), setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    std::string facts;
+    if (c.args.front() != "--help") {
+      ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+      ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, first.size()));
+      if (c.sent_during_the_run) {
+        WaitsForItsScript(pid);
+        ::kill(pid, SIGPIPE);
+        EXPECT_TRUE(testsupport::PendsSignal(pid, SIGPIPE));
+        ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+      }
+    }
+    in.write_end->Close();
+    facts += ReadAll(out.read_end->Get());
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+    if (c.args.front() == "--help") {
+      EXPECT_NE(facts.find("Script lines"), std::string::npos) << facts;
+    } else {
+      EXPECT_EQ(facts, c.sent_during_the_run ? first + first : first);
+    }
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// Each byte given repeated `count` times.
+std::string Repeated(const std::string& bytes, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += bytes;
+  return all;
+}
+
+// A file or folder name the run shows, from a script line, the command line or the environment, has its
+// control characters escaped, and is shown whole up to 4,096 characters (an escape counting as the
+// four it shows), where a longer one is cut with "…"; the script line it came in is cut at 80 as ever.
+TEST(TarveloScript, EveryNameItShowsIsEscapedAndNoLongerThanTheSystemTakes) {
+  testsupport::ScopedTempDir temp;
+  const std::string esc = "\x1b", shown_esc = "\\x1b";
+  const std::string far = "/nonexist/" + Repeated(esc, 60000);
+  const std::string a4086 = std::string(4086, 'a');
+  const fs::path odd_file = temp.Path() / "f\x1bile", odd_link = temp.Path() / "l\x1b";
+  testsupport::WriteBytes(odd_file, "x");
+  fs::create_directory_symlink("/proc", odd_link);
+  const std::string folder_list = "click frmAg1.Command1\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string script;
+    std::vector<std::string> variables;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"printto, a name of 60,000 escapes",
+       {"-"},
+       "printto " + far + ".pdf\n",
+       {},
+       1,
+       "line 1: cannot write /nonexist/" + Repeated(shown_esc, 1021) +
+           "…: no such folder: printto /nonexist/" + Repeated(shown_esc, 15) + "…\n"},
+      {"shot, a name of 60,000 escapes",
+       {"-"},
+       "shot frmAg0 " + far + ".png\n",
+       {},
+       1,
+       "line 1: cannot write /nonexist/" + Repeated(shown_esc, 1021) +
+           "…: no such folder: shot frmAg0 /nonexist/" + Repeated(shown_esc, 14) + "…\n"},
+      {"folder, a name of 4,096 characters",
+       {"-"},
+       folder_list + "folder /nonexist/" + a4086 + "\n",
+       {},
+       1,
+       "line 2: not a folder: /nonexist/" + a4086 + ": folder /nonexist/" + a4086.substr(0, 63) + "…\n"},
+      {"folder, a name of 60,010 characters",
+       {"-"},
+       folder_list + "folder /nonexist/" + std::string(60000, 'a') + "\n",
+       {},
+       1,
+       "line 2: not a folder: /nonexist/" + a4086 + "…: folder /nonexist/" + a4086.substr(0, 63) + "…\n"},
+      {"the script's name",
+       {"x\x1b]0;t\x07"},
+       "",
+       {},
+       2,
+       "tarvelo-script: cannot read x\\x1b]0;t\\x07: No such file or directory\n"},
+      {"the script's name, 5,000 characters",
+       {std::string(5000, 's')},
+       "",
+       {},
+       2,
+       "tarvelo-script: cannot read " + std::string(4096, 's') + "…: File name too long\n"},
+      {"the frames folder",
+       {"--frames", odd_file.string(), "-"},
+       "dump forms\n",
+       {},
+       1,
+       "tarvelo-script: cannot keep the frame files in " + temp.Path().string() + "/f" + shown_esc +
+           "ile: it is not a folder\n"},
+      {"the temporary folder",
+       {"-"},
+       "dump forms\n",
+       {"TMPDIR=" + odd_link.string()},
+       1,
+       "tarvelo-script: cannot make a folder for the run: " + temp.Path().string() + "/l" + shown_esc +
+           "/tarvelo-script-XXXXXX: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = temp.Path() / "run";
+    fs::create_directories(folder);
+    Setting setting;
+    setting.variables = c.variables;
+    const Outcome outcome = RunOnFiles(c.args, c.script, folder, setting);
+    EXPECT_EQ(outcome.status, c.status << 8) << Described(outcome.status);
+    EXPECT_EQ(outcome.err, c.said);
+    EXPECT_TRUE(fs::is_empty(folder / "tmp"));
+    fs::remove_all(folder);
+  }
+}
+
+// A run folder that holds folders 5,000 deep (made in it while the run waits for its script) goes at
+// the run's end, by the script's end or by a signal, with the run's own descriptors and stack.
+TEST(TarveloScript, ARunFolderOfAnyDepthGoes) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  for (const int ending : {0, SIGTERM}) {
+    SCOPED_TRACE(ending == 0 ? "the script's end" : "SIGTERM");
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp";
+    fs::create_directories(tmp);
+    Pipe in;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), kDevNull, err.Get()}, tmp);
+    in.read_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    WaitsForItsScript(pid);
+    const fs::directory_iterator made(tmp);
+    ASSERT_NE(made, fs::directory_iterator());
+    testsupport::MakeDeepFolders(made->path(), 1, 5000);
+    if (ending != 0) ::kill(pid, ending);
+    in.write_end->Close();
+    const int status = StatusOf(pid);
+    if (ending == 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Described(status);
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
+    }
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// The name of the first file made in the watched folder from now on whose name starts with `start`;
+// empty where the run ends first (its standard output, `out`, comes to its end).
+std::string NextMade(int watch, int out, const std::string& start) {
+  alignas(inotify_event) char events[4096];
+  for (;;) {
+    pollfd wanted[2] = {{watch, POLLIN, 0}, {out, POLLIN, 0}};
+    if (::poll(wanted, 2, 60000) <= 0) return {};
+    if ((wanted[1].revents & (POLLIN | POLLHUP)) != 0) {
+      char chunk[4096];
+      if (::read(out, chunk, sizeof chunk) <= 0) return {};
+    }
+    if ((wanted[0].revents & POLLIN) == 0) continue;
+    const ssize_t got = ::read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      if (event->len > 0 && std::string_view(event->name).starts_with(start)) return event->name;
+    }
+  }
+}
+
+// A signal that comes while a picture is being written leaves nothing beside the user's file: the run,
+// stopped at a moment the new file stands beside it, then sent SIGTERM and let go on, removes the new file
+// before the signal ends it; so with no folder of its own.
+TEST(TarveloScript, ASignalWhileAPictureIsWrittenLeavesNothingBesideIt) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  for (const bool own_folder : {true, false}) {
+    SCOPED_TRACE(own_folder ? "its own folder" : "no folder of its own");
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", runtime = temp.Path() / "runtime",
+                   pictures = temp.Path() / "pictures";
+    fs::create_directories(tmp);
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    Setting setting;
+    std::vector<std::string> args = {"-"};
+    if (!own_folder) {
+      args = {"--frames", (temp.Path() / "kept").string(), "-"};
+      setting.variables.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    }
+    std::string script;
+    for (int line = 0; line < 100; ++line) script += "shot frmAg0 pictures/p.png\ndump forms\n";
+    bool caught = false;
+    // The picture is written in well under a millisecond: the new file is seen standing within a few runs.
+    for (int run = 0; run < 20 && !caught; ++run) {
+      fs::remove_all(pictures);
+      fs::create_directory(pictures);
+      const Descriptor watch(::inotify_init1(IN_CLOEXEC));
+      ASSERT_GE(::inotify_add_watch(watch.Get(), pictures.c_str(), IN_CREATE), 0);
+      Pipe in, out;
+      const pid_t pid =
+          StartDriver(args, {in.read_end->Get(), out.write_end->Get(), kDevNull}, tmp, temp.Path(), setting);
+      in.read_end->Close();
+      out.write_end->Close();
+      ASSERT_TRUE(WriteAll(in.write_end->Get(), script));
+      in.write_end->Close();
+      int status = -1;
+      for (;;) {
+        const std::string made = NextMade(watch.Get(), out.read_end->Get(), ".p.png.new-");
+        if (made.empty()) break;
+        // Stopped, and seen to have stopped, before the new file is looked for.
+        ::kill(pid, SIGSTOP);
+        int stopped = 0;
+        ASSERT_EQ(::waitpid(pid, &stopped, WUNTRACED), pid);
+        if (!WIFSTOPPED(stopped)) {
+          status = stopped;  // it ended first
+          break;
+        }
+        if (fs::exists(pictures / made)) {
+          caught = true;
+          ::kill(pid, SIGTERM);
+          ::kill(pid, SIGCONT);
+          break;
+        }
+        ::kill(pid, SIGCONT);
+      }
+      ReadAll(out.read_end->Get());
+      if (status == -1) status = StatusOf(pid);
+      if (caught) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << Described(status);
+      }
+      for (const fs::directory_entry& entry : fs::directory_iterator(pictures))
+        EXPECT_EQ(entry.path().filename(), "p.png");
+      EXPECT_TRUE(fs::is_empty(tmp));
+    }
+    EXPECT_TRUE(caught);
   }
 }
 

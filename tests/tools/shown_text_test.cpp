@@ -79,5 +79,32 @@ TEST(ShownText, ALongTextIsCutAtEightyCharactersShown) {
   EXPECT_EQ(Escaped(x80 + x80), x80 + x80);
 }
 
+// A file or folder name is shown whole up to 4,096 characters, an escape counting as the four it shows,
+// and cut where the next would go beyond; a failure that names the file shows it so, and its reason
+// escaped whole.
+TEST(ShownText, ANameIsShownWholeUpToFourThousandAndNinetySixCharacters) {
+  const std::string x4092(4092, 'x'), x4096(4096, 'x');
+  struct Case {
+    const char* what;
+    std::string name, shown;
+  };
+  const Case cases[] = {
+      {"4,096 characters", x4096, x4096},
+      {"4,097 characters", x4096 + "y", x4096 + "…"},
+      {"an escape that ends at 4,096", x4092 + "\x1b", x4092 + "\\x1b"},
+      {"an escape that would end beyond 4,096", x4092 + "x\x1b", x4092 + "x…"},
+      {"a short name with a bell", "a\x07.pdf", "a\\x07.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ShownName(c.name), c.shown);
+    EXPECT_EQ(ShownFileFailure("cannot write " + c.name + ": not\x1b writable", c.name),
+              "cannot write " + c.shown + ": not\\x1b writable");
+  }
+  // A failure that does not start by naming the file is escaped whole, never cut.
+  EXPECT_EQ(ShownFileFailure("the picture could not be made\x07 " + x4096 + x4096, "x.png"),
+            "the picture could not be made\\x07 " + x4096 + x4096);
+}
+
 }  // namespace
 }  // namespace driver

@@ -134,6 +134,43 @@ TEST_F(FileBesideTest, EachNameDrawnIsOneOfItsOwn) {
   EXPECT_EQ(beside.name.filename().native().size(), std::string(".GRAPTH1.bmp.new-").size() + 6);
 }
 
+// While a new file beside is written, its name is kept for a signal's handler, which removes it and
+// nothing else: not a file written whole and given its name, nor another file that comes to stand at a
+// name no longer being written, nor one a relative name reached once the current folder has changed.
+TEST_F(FileBesideTest, ASignalsRemovalTakesTheNewFilesBeingWrittenAndNothingElse) {
+  WriteBytes(target_, "someone's file");
+  fs::path was_written;
+  {
+    const FileBeside first = NewFileBeside(path_), second = NewFileBeside(target_);
+    ASSERT_GE(first.fd, 0);
+    ASSERT_GE(second.fd, 0);
+    ::close(first.fd);
+    ::close(second.fd);
+    RemoveFilesBeingWritten();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(first.name)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(second.name)));
+    was_written = first.name;
+  }
+  ASSERT_EQ(WriteWholeFile(path_, "written whole", LinkAtName::kRefuse), 0);
+  WriteBytes(was_written, "a file of its own at a name no longer written");
+  {
+    // Named from the folder's parent, and looked for once the current folder is elsewhere.
+    const fs::path was_current = fs::current_path();
+    fs::current_path(folder_.Path().parent_path());
+    const FileBeside relative = NewFileBeside(folder_.Path().filename() / "relative");
+    fs::current_path(folder_.Path());
+    ASSERT_GE(relative.fd, 0);
+    ::close(relative.fd);
+    RemoveFilesBeingWritten();
+    fs::current_path(was_current);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder_.Path().parent_path() / relative.name)));
+  }
+  EXPECT_EQ(FileBytes(path_), "written whole");
+  EXPECT_EQ(FileBytes(target_), "someone's file");
+  EXPECT_EQ(FileBytes(was_written), "a file of its own at a name no longer written");
+  EXPECT_EQ(Listing(folder_.Path()).size(), 3u);
+}
+
 // Each way of renaming into a free name, whether the file system refuses a taken name in the rename
 // itself or it is looked at first.
 struct Renamer {

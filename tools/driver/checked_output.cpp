@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "tools/driver/descriptor_wait.h"
@@ -32,24 +31,10 @@ void CheckedOutput::Hold(size_t used) {
 
 bool CheckedOutput::Drain() {
   if (error_ != 0) return false;
-  const char* from = pbase();
-  size_t left = static_cast<size_t>(pptr() - pbase());
-  while (left > 0) {
-    const ssize_t written = ::write(descriptor_, from, left);
-    if (written < 0 && errno == EINTR) continue;
-    // A full pipe in non-blocking mode, as a parent may share it: no failure, the reader is slow.
-    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilReady(descriptor_, POLLOUT))
-      continue;
-    if (written <= 0) {
-      error_ = written < 0 ? errno : EIO;
-      Hold(0);
-      return false;
-    }
-    from += written;
-    left -= static_cast<size_t>(written);
-  }
+  // A full pipe in non-blocking mode, as a parent may share it, is waited for: the reader is slow.
+  error_ = WriteWhole(descriptor_, pbase(), static_cast<size_t>(pptr() - pbase()));
   Hold(0);
-  return true;
+  return error_ == 0;
 }
 
 CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
@@ -68,7 +53,7 @@ CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
 }
 
 std::streamsize CheckedOutput::xsputn(const char* data, std::streamsize size) {
-  if (error_ != 0) return 0;
+  if (error_ != 0 || size <= 0) return 0;
   if (!line_by_line_) return std::streambuf::xsputn(data, size);
   // A terminal: the piece into the buffer (written out whenever it fills), then out at once when it
   // holds a line's end.

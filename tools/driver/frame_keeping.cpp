@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "tools/driver/shown_text.h"
 #include "ui/frame_file.h"
 
 namespace driver {
@@ -44,7 +45,7 @@ std::string MakeFramesFolder(const std::filesystem::path& folder) {
   if (!error) return {};
   // Making the folders on the way meets the link as something there already ("File exists").
   if (const std::filesystem::path link = LinkToNothingOnTheWay(folder); !link.empty())
-    return "it cannot be made: " + link.native() + " is a symbolic link that leads nowhere";
+    return "it cannot be made: " + ShownName(link.native()) + " is a symbolic link that leads nowhere";
   return "it cannot be made: " + error.message();
 }
 
@@ -62,11 +63,11 @@ bool FrameKeepingStore::Save(const std::filesystem::path& path, const ui::Pictur
 }
 
 std::string FrameKeepingStore::Failure() const {
-  return FailureOf(failed_.native());
+  return FailureOf(ShownName(failed_.native()));
 }
 
 std::string FrameKeepingStore::FailureByName() const {
-  return FailureOf("the graph window's frame " + failed_.filename().native());
+  return FailureOf("the graph window's frame " + ShownName(failed_.filename().native()));
 }
 
 std::string FrameKeepingStore::FailureOf(const std::string& file) const {

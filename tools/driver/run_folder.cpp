@@ -1,6 +1,5 @@
 #include "tools/driver/run_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <linux/futex.h>
 #include <pthread.h>
@@ -15,12 +14,16 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "model/text.h"
 #include "tools/driver/descriptor_wait.h"
+#include "tools/driver/shown_text.h"
+#include "tools/driver/tree_removal.h"
+#include "ui/file_beside.h"
 
 namespace driver {
 
@@ -57,8 +60,15 @@ enum FolderState : int {
   kTakenBySignal = 3,  // a signal is removing it, on the thread that took the signal, which then ends it
 };
 alignas(std::atomic_ref<int>::required_alignment) int folder_state = kThere;
-// The folder's name, for the handler; set before the first signal can be handled, never freed.
-const char* handled_folder = nullptr;
+// What the handler and the run's end need of the folder, made with it, before the first signal can be
+// handled, and never freed.
+struct HandledFolder {
+  const char* path = nullptr;  // absolute: a removal short of descriptors moves the current folder
+  char* said = nullptr;        // "tarvelo-script: cannot remove the folder made for the run: NAME: ",
+  size_t said_size = 0;        // with room after it for the reason and the line's end
+  size_t capacity = 0;
+};
+HandledFolder handled;
 // The signals the handler takes.
 sigset_t handled_signals;
 
@@ -66,71 +76,31 @@ std::atomic_ref<int> State() {
   return std::atomic_ref<int>(folder_state);
 }
 
-int RemoveEntries(int folder);
-
-// Removes the entry `name` of the open folder `parent` (AT_FDCWD: the current one), a folder with what
-// it holds; 0, or the errno of what could not be removed. Like every step of the removal, safe in a
-// signal handler: system calls and the stack only.
-int RemoveEntry(int parent, const char* name) {
-  if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT) return 0;
-  if (errno != EISDIR) return errno;
-  const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0) return errno == ENOENT ? 0 : errno;
-  const int error = RemoveEntries(folder);
-  ::close(folder);
-  if (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
-  return error != 0 ? error : errno;
-}
-
-// Removes what the open folder holds; 0, or the errno of the first entry that could not be removed.
-int RemoveEntries(int folder) {
-  alignas(dirent64) char entries[2048];
-  int failure = 0;
-  for (;;) {
-    const ssize_t got = ::getdents64(folder, entries, sizeof entries);
-    if (got < 0) return errno;
-    if (got == 0) return failure;
-    for (ssize_t at = 0; at < got;) {
-      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
-      at += entry->d_reclen;
-      const char* name = entry->d_name;
-      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-      if (const int error = RemoveEntry(folder, name); error != 0 && failure == 0) failure = error;
-    }
-  }
-}
-
 // Removes the folder with what it holds. The run may be writing in it still: a file it makes between
 // two tries goes with the next. 0, or the errno of the last try when the folder is still there.
 int RemoveFolder(const char* folder) {
   int error = 0;
   for (int attempt = 0; attempt < 10; ++attempt) {
-    error = RemoveEntry(AT_FDCWD, folder);
+    error = RemoveTree(folder);
     struct stat at {};
     if (error == 0 || (::lstat(folder, &at) != 0 && errno == ENOENT)) return 0;
   }
   return error;
 }
 
-// Appends text to the line being made in `line`, as far as it holds.
-void Append(char* line, size_t capacity, size_t& size, const char* text) {
-  while (*text != '\0' && size + 1 < capacity) line[size++] = *text++;
-}
-
 // Removes the folder; when it stays, says so on standard error in one write (the line whole, whatever
-// else writes there), waiting while a non-blocking pipe there is full, and gives false.
-bool RemoveFolderOrSay(const char* folder) {
-  const int error = RemoveFolder(folder);
+// else writes there), waiting while a non-blocking pipe there is full, and gives false. Safe in a
+// signal handler: the line is made in memory set aside for it when the folder was made.
+bool RemoveFolderOrSay() {
+  const int error = RemoveFolder(handled.path);
   if (error == 0) return true;
-  char line[8192];
-  size_t size = 0;
-  Append(line, sizeof line, size, "tarvelo-script: cannot remove the folder made for the run: ");
-  Append(line, sizeof line, size, folder);
-  Append(line, sizeof line, size, ": ");
+  if (handled.said == nullptr) return false;
   const char* reason = ::strerrordesc_np(error);
-  Append(line, sizeof line, size, reason != nullptr ? reason : "Unknown error");
-  line[size++] = '\n';
-  WriteWhole(STDERR_FILENO, line, size);  // where it cannot be said, the status tells
+  if (reason == nullptr) reason = "Unknown error";
+  size_t size = handled.said_size;
+  for (; *reason != '\0' && size + 1 < handled.capacity; ++reason) handled.said[size++] = *reason;
+  handled.said[size++] = '\n';
+  WriteWhole(STDERR_FILENO, handled.said, size);  // where it cannot be said, the status tells
   return false;
 }
 
@@ -140,7 +110,8 @@ bool RemoveFolderOrSay(const char* folder) {
 [[noreturn]] void TakeSignal(int signal) {
   int there = kThere;
   if (State().compare_exchange_strong(there, kTakenBySignal)) {
-    if (handled_folder != nullptr) RemoveFolderOrSay(handled_folder);
+    ui::RemoveFilesBeingWritten();
+    if (handled.path != nullptr) RemoveFolderOrSay();
     EndBySignal(signal);
   }
   for (int now = there; now == kRemovingAtEnd; now = State().load())
@@ -164,6 +135,24 @@ void HandleSignals(const sigset_t& signals) {
   taking.sa_mask = signals;  // one more, on this thread, waits: the first ends the program
   for (int signal = 1; signal < NSIG; ++signal)
     if (sigismember(&signals, signal) == 1) ::sigaction(signal, &taking, nullptr);
+}
+
+// Keeps what removing the folder needs, where a signal handler can reach it: its absolute name, and
+// the line that says it stays, its name shown as every name is.
+void KeepForRemoval(const std::filesystem::path& folder) {
+  std::error_code unknown;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, unknown);
+  const std::string said =
+      "tarvelo-script: cannot remove the folder made for the run: " + ShownName(folder.native()) + ": ";
+  const size_t capacity = said.size() + 256;
+  auto* line = static_cast<char*>(std::malloc(capacity));
+  if (line != nullptr) {
+    std::memcpy(line, said.data(), said.size());
+    handled.said = line;
+    handled.said_size = said.size();
+    handled.capacity = capacity;
+  }
+  handled.path = ::strdup(unknown ? folder.c_str() : absolute.c_str());
 }
 
 std::string ErrorText(int error) {
@@ -199,11 +188,6 @@ bool SignalBlocked(int signal) {
   return ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked) == 0 && sigismember(&blocked, signal) == 1;
 }
 
-bool SignalPendingHere(int signal) {
-  sigset_t pending;
-  return ::sigpending(&pending) == 0 && sigismember(&pending, signal) == 1;
-}
-
 bool RuntimeFolderUnusable() {
   const char* named = std::getenv("XDG_RUNTIME_DIR");
   if (named == nullptr || *named == '\0') return true;
@@ -212,15 +196,17 @@ bool RuntimeFolderUnusable() {
          (at.st_mode & 07777) != 0700;
 }
 
-RunFolder::RunFolder() {
+RunFolder::RunFolder(bool make_folder) {
   const sigset_t signals = EndingSignals();
   // Blocked until the handler is set, so that one that comes meanwhile waits for it.
   sigset_t mask_before;
   ::pthread_sigmask(SIG_BLOCK, &signals, &mask_before);
-  if (MakeFolder() && sigisemptyset(&signals) == 0) {
-    handled_folder = ::strdup(path_.c_str());
-    handled_signals = signals;
-    HandleSignals(signals);
+  if (!make_folder || MakeFolder()) {
+    if (!path_.empty()) KeepForRemoval(path_);
+    if (sigisemptyset(&signals) == 0) {
+      handled_signals = signals;
+      HandleSignals(signals);
+    }
   }
   ::pthread_sigmask(SIG_SETMASK, &mask_before, nullptr);
 }
@@ -231,7 +217,7 @@ bool RunFolder::MakeFolder() {
   if (no_temp) temp = "/tmp";
   std::string name = (temp / "tarvelo-script-XXXXXX").native();
   if (::mkdtemp(name.data()) == nullptr) {
-    failure_ = (temp / "tarvelo-script-XXXXXX").native() + ": " + ErrorText(errno);
+    failure_ = ShownName((temp / "tarvelo-script-XXXXXX").native()) + ": " + ErrorText(errno);
     return false;
   }
   path_ = name;
@@ -242,7 +228,7 @@ bool RunFolder::MakeRuntimeFolder() {
   if (path_.empty()) return false;
   const std::filesystem::path runtime = path_ / "runtime";
   const auto failed = [this, &runtime](int error) {
-    failure_ = runtime.native() + ": " + ErrorText(error);
+    failure_ = ShownName(runtime.native()) + ": " + ErrorText(error);
     return false;
   };
   if (::mkdir(runtime.c_str(), 0700) != 0) return failed(errno);
@@ -271,7 +257,7 @@ bool RunFolder::Remove() {
   int there = kThere;
   bool removed = true;
   if (State().compare_exchange_strong(there, kRemovingAtEnd)) {
-    removed = RemoveFolderOrSay(path_.c_str());
+    removed = handled.path == nullptr || RemoveFolderOrSay();
     State().store(kGone);
     ::syscall(SYS_futex, &folder_state, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
   } else if (there == kTakenBySignal) {

@@ -1,11 +1,11 @@
 #pragma once
 // The folder the script driver makes for one run, for its frames when no --frames folder is named and
 // for its runtime folder when XDG_RUNTIME_DIR names none it can use: under the temporary folder
-// ($TMPDIR, else /tmp), removed with what it holds when the run ends, however it ends: at the script's
-// end, by a closed pipe, or by a signal that ends a program and comes from outside it (SIGHUP, SIGINT,
-// SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR and
-// SIGRTMIN to SIGRTMAX, unless ignored, handled or blocked when the run starts), before the signal
-// ends it.
+// ($TMPDIR, else /tmp), removed with what it holds, however deep, when the run ends, however it ends: at the
+// script's end, by a closed pipe, or by a signal that ends a program and comes from outside it (SIGHUP,
+// SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGTERM, SIGUSR1, SIGUSR2, SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGPWR
+// and SIGRTMIN to SIGRTMAX, unless ignored, handled or blocked when the run starts), before the signal ends
+// it.
 
 #include <signal.h>
 
@@ -16,13 +16,14 @@ namespace driver {
 
 class RunFolder {
  public:
-  // Makes the folder, and from then on takes those signals in a handler that removes the folder and
-  // then lets the signal end the program as it would have, on the thread that got the signal (mostly
-  // the main thread, to which the system gives one sent to the program first), which carries out no
-  // more of the run. A signal ignored or handled when the folder is made, as SIGHUP under nohup, or
-  // blocked then by the caller, is left as it is: one blocked stays pending. Path() is empty when no
-  // folder could be made, and Failure() says why.
-  RunFolder();
+  // Makes the folder (unless make_folder is false: a run that needs none still ends alike), and from
+  // then on takes those signals in a handler that removes the new file a picture or a printout is being
+  // written into beside the user's file, and the folder, and then lets the signal end the program as it
+  // would have, on the thread that got the signal (mostly the main thread, to which the system gives
+  // one sent to the program first), which carries out no more of the run. A signal ignored or handled
+  // when the run starts, as SIGHUP under nohup, or blocked then by the caller, is left as it is: one
+  // blocked stays pending. Path() is empty when no folder was made; Failure() says why one could not be.
+  explicit RunFolder(bool make_folder = true);
   RunFolder(const RunFolder&) = delete;
   RunFolder& operator=(const RunFolder&) = delete;
   // Removes the folder if Remove() did not.
@@ -68,8 +69,5 @@ bool RuntimeFolderUnusable();
 bool SignalIgnored(int signal);
 // Whether the signal is blocked on this thread now.
 bool SignalBlocked(int signal);
-// Whether the signal waits, blocked, on this thread or the program: a SIGPIPE there tells that a
-// write to a closed pipe failed.
-bool SignalPendingHere(int signal);
 
 }  // namespace driver

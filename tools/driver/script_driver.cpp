@@ -280,7 +280,8 @@ class Runner {
         try {
           folders->UserPick(path);
         } catch (const ui::PathError& e) {
-          throw ScriptError(e.what());
+          if (e.Path().empty()) throw ScriptError(e.what());
+          throw ScriptError(e.Reason() + ": " + ShownName(e.Path().native()));
         }
         if (!why.empty()) Ignored(why);
         return;
@@ -395,7 +396,7 @@ class Runner {
     // Said here, where the name the script gave is shown as every word from it is.
     if (app_.FindLoaded(form) == nullptr) throw ScriptError("window \"" + Shown(form) + "\" is not loaded");
     std::string failure = hooks_.shot(app_, form, png);
-    if (!failure.empty()) throw ScriptError(failure);
+    if (!failure.empty()) throw ScriptError(ShownFileFailure(failure, png));
   }
 
   void PrintTo(std::string rest) {
@@ -406,7 +407,7 @@ class Runner {
     if (!hooks_.print_to)
       throw ScriptError("printto needs the desktop frontend, which this build does not provide");
     std::string failure = hooks_.print_to(app_, pdf);
-    if (!failure.empty()) throw ScriptError(failure);
+    if (!failure.empty()) throw ScriptError(ShownFileFailure(failure, pdf));
   }
 
   shell::App& app_;

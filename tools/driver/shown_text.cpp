@@ -67,6 +67,20 @@ Piece ShowFirst(std::string_view text, std::string& shown) {
   return {taken, shown.size()};
 }
 
+// Escaped(text) cut to its first `most` characters, as Shown says.
+std::string CutAt(std::string_view text, size_t most) {
+  std::string shown, piece;
+  size_t characters = 0;
+  while (!text.empty()) {
+    const Piece first = ShowFirst(text, piece);
+    text.remove_prefix(first.taken);
+    characters += first.characters;
+    if (characters > most) return shown + "…";
+    shown += piece;
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::string Escaped(std::string_view text) {
@@ -79,16 +93,17 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string Shown(std::string_view text) {
-  std::string shown, piece;
-  size_t characters = 0;
-  while (!text.empty()) {
-    const Piece first = ShowFirst(text, piece);
-    text.remove_prefix(first.taken);
-    characters += first.characters;
-    if (characters > kShownCharacters) return shown + "…";
-    shown += piece;
-  }
-  return shown;
+  return CutAt(text, kShownCharacters);
+}
+
+std::string ShownName(std::string_view name) {
+  return CutAt(name, kShownNameCharacters);
+}
+
+std::string ShownFileFailure(std::string_view failure, std::string_view name) {
+  const std::string naming = "cannot write " + std::string(name) + ": ";
+  if (!failure.starts_with(naming)) return Escaped(failure);
+  return "cannot write " + ShownName(name) + ": " + Escaped(failure.substr(naming.size()));
 }
 
 }  // namespace driver
