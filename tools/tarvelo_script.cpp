@@ -45,15 +45,16 @@ window that is hidden or not loaded, does nothing, as the mouse would do nothing
 on after "line N: ignored, WHY: LINE" on standard error. A line holds at most 65,536 bytes, its end not
 counted: a longer one stops the script, read no further, with "line N: longer than 65,536 bytes" and
 exit status 1. Where a message repeats a script line or a word of it, it shows its first 80 characters
-and then "…", control characters and bytes that are not UTF-8 as \xNN (\x1b, \x00).
+and then "…", control characters and bytes that are not UTF-8 as \xNN (\x1b, \x00); a file or folder
+name, from the script, the command line or TMPDIR, is escaped so and shown up to 4,096 characters.
 Facts that cannot be written (a full disk, a file-size limit) stop the script: "tarvelo-script: cannot
 write the standard output: REASON" on standard error and exit status 1; a standard output closed when
 the run starts (>&-) stops it so before any line, with "Bad file descriptor". A standard error closed
 when it starts takes the messages nowhere, and the run goes on. A closed pipe (| head), on standard
 output or standard error, ends the run by SIGPIPE without a word (status 1 when SIGPIPE is ignored or
-blocked). A script that cannot be read, at its start or part way (a folder, a closed standard input, a
-read error), stops the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit
-status 2. A desktop frontend that cannot start for shot or printto (no platform Qt can load) stops the
+blocked); a SIGPIPE the caller blocked, pending at the start or sent later, changes nothing. A script
+that cannot be read, at its start or part way (a folder, a closed standard input, a read error), stops
+the run: "tarvelo-script: cannot read SCRIPT: REASON" on standard error and exit status 2. A desktop frontend that cannot start for shot or printto (no platform Qt can load) stops the
 run: "tarvelo-script: the desktop frontend could not start: REASON" and exit status 1.
 
 Options:
@@ -66,8 +67,10 @@ Options:
                  SIGRTMAX, each unless ignored or blocked when the run starts (a blocked one stays
                  pending, for the caller, and the run goes on); not by a fault such as SIGSEGV or
                  SIGABRT, nor by SIGKILL. Such a signal, sent to the program or to its main thread
-                 alone, stops the script at once: no line starts after it, and the run ends by it. A
-                 folder that could not be removed is named on standard error, with exit status 1.
+                 alone, stops the script at once: no line starts after it, the new file of a picture
+                 or PDF being written beside its name is removed (with --frames too), and the run ends
+                 by it. A folder that could not be removed is named on standard error, with exit
+                 status 1.
                  Never beside the program nor to the user's data folder, where the desktop program keeps
                  its own. Frames that cannot be written (DIR no folder, a full disk) are told on
                  standard error at the run's end, with exit status 1. When XDG_RUNTIME_DIR names no
