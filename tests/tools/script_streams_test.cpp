@@ -2,10 +2,13 @@
 // are slow, closed, full or a terminal, a signal at the script's end and a run folder it cannot remove.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +21,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,32 +84,59 @@ struct Pipe {
 };
 
 // What a program is started with besides: signals blocked, as a caller may leave them, one of them
-// waiting too (it stays pending across exec), and variables set in its environment (NAME=VALUE) in place
-// of the test's own.
+// waiting too (it stays pending across exec), variables set in its environment (NAME=VALUE) in place of
+// the test's own, and a system that refuses to remove any folder.
 struct Setting {
   std::vector<int> blocked;
   std::vector<std::string> variables;
-  int pending = 0;  // a blocked signal that waits when the program starts; 0 for none
+  int pending = 0;            // a blocked signal that waits when the program starts; 0 for none
+  bool folders_stay = false;  // no folder can be removed
 };
 
-// Starts a program as posix_spawn would with the file actions and attributes given, but with
-// `pending`, blocked, waiting: only a process of the program's own can have one wait for it. Between
-// fork and exec, only calls a child of a program with threads may make.
-pid_t StartWithSignalPending(const char* program, std::vector<std::string>& args,
-                             std::vector<std::string>& environment, const std::array<int, 3>& streams,
-                             const fs::path& cwd, const std::vector<int>& blocked, int pending) {
+// A filter of system calls under which removing a folder fails with EBUSY, whoever asks: a folder the
+// program cannot remove, as a mount point in it would make it, for a test that root may run too.
+struct FoldersStay {
+  FoldersStay() {
+    const uint32_t remove_dir = AT_REMOVEDIR;
+    // The third argument's low half (flags), on a little-endian machine.
+    const auto flags = static_cast<uint32_t>(offsetof(seccomp_data, args) + 2 * sizeof(uint64_t));
+    filter = {{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_unlinkat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, flags),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, remove_dir, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EBUSY),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    }};
+    program = {static_cast<unsigned short>(filter.size()), filter.data()};
+  }
+  std::array<sock_filter, 6> filter;
+  sock_fprog program{};
+};
+
+// Starts a program as posix_spawn would with the file actions and attributes given, but as only a
+// process of the program's own can: with `setting.pending`, blocked, waiting, and under FoldersStay
+// where `setting.folders_stay`. Between fork and exec, only calls a child of a program with threads may
+// make.
+pid_t StartOwnProcess(const char* program, std::vector<std::string>& args,
+                      std::vector<std::string>& environment, const std::array<int, 3>& streams,
+                      const fs::path& cwd, const Setting& setting) {
   std::vector<char*> arg_pointers = Pointers(args), environment_pointers = Pointers(environment);
   sigset_t mask;
   sigemptyset(&mask);
-  for (const int signal : blocked) sigaddset(&mask, signal);
-  sigaddset(&mask, pending);
+  for (const int signal : setting.blocked) sigaddset(&mask, signal);
+  if (setting.pending != 0) sigaddset(&mask, setting.pending);
+  const FoldersStay folders_stay;
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   struct sigaction by_default {};
   by_default.sa_handler = SIG_DFL;
   for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &by_default, nullptr);
   ::sigprocmask(SIG_SETMASK, &mask, nullptr);
-  ::raise(pending);
+  if (setting.pending != 0) ::raise(setting.pending);
+  if (setting.folders_stay && (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                               ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &folders_stay.program) != 0))
+    ::_exit(127);
   if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
   for (int stream = 0; stream < 3; ++stream) {
     if (streams[stream] == kClosed) {
@@ -147,9 +179,8 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
   }
   pid_t pid = -1;
   int failed = 0;
-  if (setting.pending != 0) {
-    pid = StartWithSignalPending(args[0].c_str(), args, environment, streams, cwd, setting.blocked,
-                                 setting.pending);
+  if (setting.pending != 0 || setting.folders_stay) {
+    pid = StartOwnProcess(args[0].c_str(), args, environment, streams, cwd, setting);
     failed = pid < 0 ? errno : 0;
   } else {
     failed = ::posix_spawn(&pid, args[0].c_str(), &actions, attributes.Get(), Pointers(args).data(),
@@ -608,10 +639,10 @@ size_t FillPipe(int fd) {
   }
 }
 
-// A run folder the run cannot remove (no descriptor left to read what it holds) is named on standard
-// error with the reason, its name escaped as every name the run shows, and a run that went well ends
-// with status 1; one ended by a signal still ends by it. The line waits for a standard error that is a
-// full pipe in non-blocking mode, and is read whole once the pipe's reader comes to it.
+// A run folder the run cannot remove (the system refuses: as for a mount point in it) is named on
+// standard error with the reason, its name escaped as every name the run shows, and a run that went well
+// ends with status 1; one ended by a signal still ends by it. The line waits for a standard error that
+// is a full pipe in non-blocking mode, and is read whole once the pipe's reader comes to it.
 TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
   const PipeSignalIgnored pipe_signal_ignored;
   const std::string frames = "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
@@ -634,14 +665,16 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       ASSERT_EQ(::fcntl(err_pipe.write_end->Get(), F_SETFL, flags | O_NONBLOCK), 0);
     }
     Pipe in;
+    Setting setting;
+    setting.folders_stay = true;
     const pid_t pid = StartDriver(
-        {"-"}, {in.read_end->Get(), kDevNull, full_pipe ? err_pipe.write_end->Get() : err_file.Get()}, tmp);
+        {"-"}, {in.read_end->Get(), kDevNull, full_pipe ? err_pipe.write_end->Get() : err_file.Get()}, tmp,
+        {}, setting);
     in.read_end->Close();
     const size_t filled = full_pipe ? FillPipe(err_pipe.write_end->Get()) : 0;
     err_pipe.write_end->Close();
     ASSERT_TRUE(WriteAll(in.write_end->Get(), frames));
-    // The frames saved in the run's folder: it holds files, and it can be removed only through a
-    // descriptor.
+    // The frames saved in the run's folder: it holds files.
     fs::path folder;
     for (int wait = 0; wait < 3000 && folder.empty(); ++wait) {
       for (const fs::directory_entry& entry : fs::directory_iterator(tmp))
@@ -649,16 +682,9 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
       ::usleep(10000);
     }
     ASSERT_FALSE(folder.empty());
-    rlimit limit{};
-    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
-    limit.rlim_cur = LimitLeavingFree(pid, 0);
-    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
     if (ending == 0) {
       in.write_end->Close();
     } else {
-      // Taken while the run waits for its script, not as it ends: the removal holds every descriptor
-      // left for a moment, and a sanitizer checking the memory of objects the ending run destroys
-      // meanwhile would find none for its pipe and take the object for a bad one.
       WaitsForItsScript(pid);
       ::kill(pid, ending);
     }
@@ -680,7 +706,7 @@ TEST(TarveloScript, AFolderItCannotRemoveIsNamedWithStatusOne) {
     if (!full_pipe) said = testsupport::FileBytes(temp.Path() / "err.txt");
     const std::string shown = temp.Path().string() + "/tmp\\x1b]0;t\\x07/" + folder.filename().string();
     EXPECT_EQ(said, "tarvelo-script: cannot remove the folder made for the run: " + shown +
-                        ": Too many open files\n");
+                        ": Device or resource busy\n");
     EXPECT_TRUE(fs::exists(folder));
   }
 }
