@@ -20,14 +20,35 @@ constexpr std::chrono::milliseconds kLookForTheFrameEvery{10};
 
 // The widest frame on each side that the window manager has drawn round a window of the program, for
 // where it does not say which it draws round a window; its title bar may be taller than the platform's.
-QMargins& WindowManagersFrame() {
-  static QMargins frame;
-  return frame;
+// It is kept with the window manager that drew it: those another window manager drew, before this one
+// took the screen, are forgotten. Which one manages the screen takes the X server three round trips to
+// tell, so it is asked only where the frame is used or a frame drawn would change it.
+struct DrawnFrames {
+  QMargins widest;
+  WindowManagerSeen drawn_by;
+};
+
+DrawnFrames& Drawn() {
+  static DrawnFrames drawn;
+  return drawn;
+}
+
+QMargins WindowManagersFrame() {
+  DrawnFrames& drawn = Drawn();
+  if (WindowManagerSeen now = TheWindowManagerNow(); now != drawn.drawn_by) drawn = {{}, std::move(now)};
+  return drawn.widest;
 }
 
 QMargins Widest(const QMargins& a, const QMargins& b) {
   return {std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
           std::max(a.bottom(), b.bottom())};
+}
+
+void NoteTheFrameDrawn(const QMargins& frame) {
+  // One the same as the widest changes nothing, whichever window manager drew it.
+  if (frame.isNull() || frame == Drawn().widest) return;
+  WindowManagersFrame();  // forgets those of a window manager gone
+  Drawn().widest = Widest(Drawn().widest, frame);
 }
 
 }  // namespace
@@ -67,7 +88,7 @@ void WindowPlacement::NoteTheWindowManagersFrame() {
   const QRect outer = window_.frameGeometry(), inner = window_.geometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                        outer.bottom() - inner.bottom());
-  WindowManagersFrame() = Widest(WindowManagersFrame(), frame);
+  NoteTheFrameDrawn(frame);
   if (!frame.isNull()) shown_frame_ = frame;
 }
 
@@ -87,9 +108,10 @@ WindowPlacement::FrameToPlaceWith WindowPlacement::FrameToPlaceWithOf(const NonC
   // of a window it no longer manages.
   const std::optional<QMargins> had = window_.isVisible() ? std::nullopt : shown_frame_;
   const std::optional<QMargins> told = had ? had : WindowManagersFrameOf(window_);
+  if (told) return {*told, true};
   const QMargins platforms(nc.border, nc.border + nc.caption, nc.border, nc.border);
   const QMargins drawn = WindowManagersFrame();
-  return {told.value_or(drawn.isNull() ? platforms : drawn), told.has_value()};
+  return {drawn.isNull() ? platforms : drawn, false};
 }
 
 QPoint WindowPlacement::KeptOnItsScreen(const QRect& client, const QMargins& frame) {
@@ -104,6 +126,9 @@ QPoint WindowPlacement::KeptOnItsScreen(const QRect& client, const QMargins& fra
 // later: it is put back where it was placed. A window shown before stays where it was when hidden, as
 // the user may have dragged it there.
 void WindowPlacement::TakeThePlaceGivenWhileHidden() {
+  // A window shown anew stood on no screen that changed: the moves that follow are the window manager
+  // framing it (openbox's frame starts at the screen's corner), none to correct.
+  screen_settles_at_ = {};
   if (!place_when_shown_) return;
   if (window_.geometry().topLeft() != *place_when_shown_)
     window_.setGeometry(QRect(*place_when_shown_, window_.size()));
@@ -142,7 +167,7 @@ void WindowPlacement::PlaceAgainInTheFrameDrawn() {
   QObject::connect(look, &QTimer::timeout, &window_, [this, look, until] {
     const std::optional<QMargins> drawn = window_.isVisible() ? FrameDrawnRound(window_) : std::nullopt;
     if (drawn && placed_with_a_frame_expected_) {
-      WindowManagersFrame() = Widest(WindowManagersFrame(), *drawn);
+      NoteTheFrameDrawn(*drawn);
       const QPoint origin =
           OnTheScreen(QRect(*placed_with_a_frame_expected_, window_.size()), platforms_frame_());
       if (origin != window_.geometry().topLeft()) PlaceClientAt(origin);

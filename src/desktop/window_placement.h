@@ -32,7 +32,8 @@ class WindowPlacement {
   void Place(const QRect& client, const NonClient& nc);
   // Notes the frame the window manager drew round the shown window.
   void NoteTheWindowManagersFrame();
-  // Before the window is shown: back to the place given while it was hidden.
+  // Before the window is shown: back to the place given while it was hidden, and no move of the window
+  // manager's corrected as one of a change of the screen.
   void TakeThePlaceGivenWhileHidden();
   // After the window is shown: placed again once the frame it was expected to get is drawn.
   void PlaceAgainInTheFrameDrawn();

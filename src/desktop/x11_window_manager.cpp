@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -299,6 +300,57 @@ bool AWindowManagerManagesTheScreen() {
 #else
   return false;
 #endif
+}
+
+WindowManagerSeen TheWindowManagerNow() {
+  WindowManagerSeen seen;
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return seen;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return seen;
+  // Asked whenever a window is placed: the requests of a step go together, three round trips in all.
+  const auto intern = [connection](std::string_view name) {
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+  };
+  const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(connection, screen->root);
+  const xcb_intern_atom_cookie_t interned[] = {intern("_NET_SUPPORTING_WM_CHECK"), intern("_NET_WM_NAME"),
+                                               intern("UTF8_STRING")};
+  xcb_atom_t atoms[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, interned[i], nullptr);
+    atoms[i] = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+  }
+  xcb_get_window_attributes_reply_t* root = xcb_get_window_attributes_reply(connection, attributes, nullptr);
+  seen.manages = root != nullptr && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+  std::free(root);
+  const auto [check, name, utf8] = atoms;
+  if (check == XCB_ATOM_NONE) return seen;
+  const xcb_window_t named = WindowNamedBy(connection, screen->root, check);
+  if (named == XCB_WINDOW_NONE) return seen;
+  const xcb_get_property_cookie_t named_there =
+      xcb_get_property(connection, 0, named, check, XCB_ATOM_WINDOW, 0, 1);
+  const xcb_get_property_cookie_t name_there = xcb_get_property(connection, 0, named, name, utf8, 0, 256);
+  // A check window gone meanwhile answers with an error, taken here rather than left to Qt to report.
+  xcb_generic_error_t* gone[2] = {nullptr, nullptr};
+  xcb_get_property_reply_t* itself = xcb_get_property_reply(connection, named_there, &gone[0]);
+  xcb_get_property_reply_t* text = xcb_get_property_reply(connection, name_there, &gone[1]);
+  // The check window names itself while its window manager runs; one that died may leave it named.
+  if (itself != nullptr && itself->format == 32 && itself->type == XCB_ATOM_WINDOW &&
+      xcb_get_property_value_length(itself) == sizeof(xcb_window_t) &&
+      *static_cast<const xcb_window_t*>(xcb_get_property_value(itself)) == named) {
+    seen.check_window = named;
+    if (text != nullptr && text->format == 8 && text->type == utf8)
+      seen.name.assign(static_cast<const char*>(xcb_get_property_value(text)),
+                       static_cast<size_t>(xcb_get_property_value_length(text)));
+  }
+  std::free(itself);
+  std::free(text);
+  std::free(gone[0]);
+  std::free(gone[1]);
+#endif
+  return seen;
 }
 
 bool AWindowManagerManagesWithoutSaying(QWidget& window) {

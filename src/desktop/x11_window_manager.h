@@ -6,7 +6,9 @@
 
 #include <QMargins>
 #include <QRect>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -31,6 +33,18 @@ void AskForNoTaskbarButton(QWidget& window);
 // Whether a window manager manages the screen, saying so or not; asked at most once a second. False on other
 // platforms.
 bool AWindowManagerManagesTheScreen();
+
+// Which window manager manages the screen, as the X server tells it: whether one does, the check window
+// it names (_NET_SUPPORTING_WM_CHECK) and the name it gives there (_NET_WM_NAME); one that names none
+// (twm) is told by the first alone. A window manager that takes the screen from another, or its end,
+// makes another. Nothing on other platforms.
+struct WindowManagerSeen {
+  bool manages = false;
+  std::uint32_t check_window = 0;
+  std::string name;
+  bool operator==(const WindowManagerSeen&) const = default;
+};
+WindowManagerSeen TheWindowManagerNow();
 
 // Whether a window manager manages the window's screen without saying what it is (twm names no check window),
 // and so says nothing of the frame it draws. False on other platforms.

@@ -4,6 +4,7 @@
 // that fails leaves it exactly as it was and nothing beside it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "desktop/offscreen.h"
 #include "desktop/painting.h"
 #include "tests/desktop/qt_fixture.h"
+#include "tests/support/child_environment.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace desktop::testing {
@@ -32,6 +35,7 @@ struct Writer {
   const char* name;
   std::function<std::string(shell::App& app, const fs::path& path)> write;
   const char* head;  // how the file it writes begins
+  const char* line;  // the script line that writes it, the file's name to follow
 };
 
 std::string Shot(shell::App& app, const fs::path& path) {
@@ -49,7 +53,8 @@ std::string PrintToThenPrint(shell::App& app, const fs::path& path) {
   return app.Messages().size() == told ? "" : model::ToUtf8(app.Messages().back().text);
 }
 
-const Writer kWriters[] = {{"shot", Shot, "\x89PNG"}, {"printto", PrintToThenPrint, "%PDF-"}};
+const Writer kWriters[] = {{"shot", Shot, "\x89PNG", "shot frmAg0 "},
+                           {"printto", PrintToThenPrint, "%PDF-", "printto "}};
 
 // Every name in a folder with what it is: a link's target, or a file's bytes and permissions.
 std::map<std::string, std::tuple<std::string, unsigned>> Listing(const fs::path& folder) {
@@ -118,33 +123,38 @@ TEST_F(WrittenFiles, ALinkPutAtThePrintToNameAfterwardsIsRefusedToo) {
 // A name whose folder cannot be reached or written is refused in the same words by both writers: a
 // folder that is not there as such, "not writable" where the folder or the file at the name may not be
 // written, else with the reason the system gives: a loop of symbolic links on the way is no link at the
-// name, a file on the way is no folder. Nothing is written anywhere.
+// name, a file on the way is no folder, a folder on the way that may not be searched denies it. Nothing
+// is written anywhere. Root may search and write whatever the permissions say: those cases are run by the
+// script driver as an ordinary user, whoever runs the tests.
 TEST_F(WrittenFiles, ANameThatCannotBeReachedIsRefusedWithTheRealReason) {
   const fs::path loop = folder_.Path() / "loop", closed = folder_.Path() / "closed",
-                 read_only = folder_.Path() / "read-only", kept = folder_.Path() / "kept";
+                 read_only = folder_.Path() / "read-only", kept = folder_.Path() / "kept",
+                 tmp = folder_.Path() / "tmp";
   fs::create_symlink(loop, loop);
   std::ofstream(notes_) << "the user's notes";
   std::ofstream(kept) << "a sheet kept from writing";
   fs::create_directories(closed / "inside");
   fs::create_directory(read_only);
+  fs::create_directory(tmp);
+  testsupport::HandOverToTheOrdinaryUser(folder_.Path());
   struct Case {
     const char* what;
     fs::path path;
     std::string says;
   };
-  std::vector<Case> cases = {
+  const Case cases[] = {
       {"a loop of links as the folder", loop / "sheet", "Too many levels of symbolic links"},
       {"a loop of links further up", loop / "sub" / "sheet", "Too many levels of symbolic links"},
       {"a file as the folder", notes_ / "sheet", "Not a directory"},
       {"a file further up", notes_ / "sub" / "sheet", "Not a directory"},
       {"no folder", folder_.Path() / "missing" / "sheet", "no such folder"},
   };
-  // Permissions hold only for a user who is not root.
-  if (::geteuid() != 0) {
-    cases.push_back({"a folder that may not be searched", closed / "inside" / "sheet", "Permission denied"});
-    cases.push_back({"a folder that may not be written", read_only / "sheet", "not writable"});
-    cases.push_back({"a file that may not be written", kept, "not writable"});
-  }
+  // Named from the folder the driver runs in.
+  const Case refused_by_permissions[] = {
+      {"a folder that may not be searched", "closed/inside/sheet", "Permission denied"},
+      {"a folder that may not be written", "read-only/sheet", "not writable"},
+      {"a file that may not be written", "kept", "not writable"},
+  };
   ASSERT_EQ(::chmod(closed.c_str(), 0600), 0);
   ASSERT_EQ(::chmod(read_only.c_str(), 0555), 0);
   ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
@@ -155,12 +165,22 @@ TEST_F(WrittenFiles, ANameThatCannotBeReachedIsRefusedWithTheRealReason) {
       auto app = MakeApp();
       EXPECT_EQ(writer.write(*app, c.path), "cannot write " + c.path.native() + ": " + c.says);
     }
+    for (const Case& c : refused_by_permissions) {
+      SCOPED_TRACE(std::string(writer.name) + " into " + c.what);
+      const std::string line = writer.line + c.path.native();
+      const testsupport::ProgramRun run = testsupport::RunProgramAsAnOrdinaryUser(
+          TARVELO_BINARY_DIR "/tarvelo-script", {"tarvelo-script", "-"}, testsupport::EnvironmentWith(tmp),
+          folder_.Path(), line + "\n");
+      EXPECT_EQ(run.err, "line 1: cannot write " + c.path.native() + ": " + c.says + ": " + line + "\n");
+      EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+    }
   }
   ASSERT_EQ(::chmod(closed.c_str(), 0700), 0);
   ASSERT_EQ(::chmod(read_only.c_str(), 0755), 0);
   EXPECT_EQ(Listing(folder_.Path()), before);
   EXPECT_TRUE(fs::is_empty(closed / "inside"));
   EXPECT_TRUE(fs::is_empty(read_only));
+  EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 // A file that is there is replaced by the whole new one, which keeps its permissions; a second name of

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/meeting.h"
 #include "program/program.h"
 #include "shell/app.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 #include "tools/writer/record_writer.h"
 
@@ -173,18 +175,32 @@ TEST_F(ReadWarningWindowTest, ADamagedFileGetsOneBoxAfterItsReadAndTheTablesOfTh
   }
 }
 
-// The folder check before the race-card read passes over anything but regular files, so there
-// only a file without read permission is one the read cannot open. Root opens any file whatever
-// its permissions, so this case needs an ordinary user.
+// The folder check before the race-card read passes over anything but regular files, so there only a
+// file without read permission is one the read cannot open; the box names it alone. Root opens any
+// file whatever its permissions, so the reads are run as an ordinary user, whoever runs the tests.
 TEST_F(ReadWarningWindowTest, AFileWithoutReadPermissionIsNamedAsOneThatCannotBeOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
-  fs::permissions(folder_ / kRunnerFileName, fs::perms::none);
-  w_->Command1.UserClick();
-  fs::permissions(folder_ / kHorseFileName, fs::perms::none);
-  w_->Command7.UserClick();
-  ASSERT_EQ(app_->Messages().size(), 2u);
-  EXPECT_NE(app_->Messages()[0].text.find(u"kol_den2.kd2：開けません"), Text::npos);
-  EXPECT_NE(app_->Messages()[1].text.find(u"kol_uma.kd2：開けません"), Text::npos);
+  testsupport::HandOverToTheOrdinaryUser(temp_.Path());
+  const std::optional<std::string> boxes = testsupport::RunAsAnOrdinaryUser(folder_, [this] {
+    fs::permissions(folder_ / kRunnerFileName, fs::perms::none);
+    w_->Command1.UserClick();
+    fs::permissions(folder_ / kHorseFileName, fs::perms::none);
+    w_->Command7.UserClick();
+    std::string texts;
+    for (const ui::MessageRecord& box : app_->Messages()) texts += model::ToUtf8(box.text) + '\0';
+    return texts;
+  });
+  ASSERT_TRUE(boxes.has_value());
+  std::vector<std::string> texts;
+  for (size_t from = 0, end = 0; (end = boxes->find('\0', from)) != std::string::npos; from = end + 1)
+    texts.push_back(boxes->substr(from, end - from));
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[0].find("kol_den2.kd2：開けません"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[1].find("kol_uma.kd2：開けません"), std::string::npos) << texts[1];
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.find("kol_den1.kd2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("：", text.find("：") + 1), std::string::npos)
+        << "more than one file named: " << text;
+  }
 }
 
 // " 出走馬  読込", then a FIFO in place of kol_uma.kd2, then " 成   績   読込": the read returns at

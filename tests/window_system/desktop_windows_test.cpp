@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -562,6 +563,37 @@ TEST_P(OnAScreenOfItsSize, EveryWindowThatFitsIsWhollyOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnAScreenOfItsSize, ::testing::ValuesIn(kDesktops),
                          [](const auto& info) { return NameOf(info.param); });
+
+// Before a window is shown under a window manager that says nothing of the frame it will get (twm), it is
+// placed with the widest frame the window manager has drawn round the program's windows, or with the
+// platform's before it has drawn any. A frame another window manager drew before this one took the
+// screen is not one of them: after a window framed by icewm (sides of 5 pixels), the first window under
+// twm is placed with the platform's frame (sides of 1 here), its bottom edge at the screen's.
+TEST(AnotherWindowManager, IsNotTakenToDrawTheFramesOfTheOneBefore) {
+  const QSize screen(1024, 600), size(300, 200);
+  const desktop::NonClient nc{1, 18, 0};
+  std::string why;
+  ASSERT_TRUE(DisplayReady(why, screen, WindowManager::kIcewm)) << why;
+  {
+    QWidget window;
+    window.setFixedSize(size);
+    desktop::WindowPlacement placement(window, [nc] { return nc; });
+    placement.Place(QRect(QPoint(100, 100), size), nc);
+    placement.TakeThePlaceGivenWhileHidden();
+    window.show();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Viewable(WindowIdOf(&window)) && window.frameGeometry() != window.geometry(); }));
+    placement.NoteTheWindowManagersFrame();
+    ASSERT_GT(window.frameGeometry().bottom() - window.geometry().bottom(), nc.border);
+  }
+  ASSERT_TRUE(DisplayReady(why, screen, WindowManager::kTwm)) << why;
+  QWidget window;
+  window.setFixedSize(size);
+  desktop::WindowPlacement placement(window, [nc] { return nc; });
+  const QPoint given(100, screen.height() - nc.border - size.height());
+  placement.Place(QRect(given, size), nc);
+  EXPECT_EQ(window.geometry().topLeft(), given);
+}
 
 // How the graph window comes to be shown: by its switch at once, or loaded hidden by a click on a
 // runner's name (which draws that runner's graph) and shown by the switch afterwards.

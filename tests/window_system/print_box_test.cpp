@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -98,11 +100,11 @@ TEST_P(ThePrintBox, KeepsTheFileNameOnOneLineOnTheFreeArea) {
   ASSERT_TRUE(DisplayReady(why, GetParam().screen, GetParam().manager)) << why;
   const FolderOfItsOwn root;
   ASSERT_FALSE(root.Path().empty());
-  for (const char* folder : {"home/a-rather-long-user-name/with/more/folders",
-                             "home/a-rather-long-user-name/with/more/folders/Documents",
-                             "home/someone/とても長い名前のフォルダの中のドキュメント"}) {
-    SCOPED_TRACE(folder);
-    const std::filesystem::path documents = root.Path() / std::filesystem::u8path(folder);
+  for (const std::u8string_view folder : {u8"home/a-rather-long-user-name/with/more/folders",
+                                          u8"home/a-rather-long-user-name/with/more/folders/Documents",
+                                          u8"home/someone/とても長い名前のフォルダの中のドキュメント"}) {
+    SCOPED_TRACE(std::string(folder.begin(), folder.end()));
+    const std::filesystem::path documents = root.Path() / std::filesystem::path(folder);
     std::filesystem::create_directories(documents);
     program::Program app;
     desktop::DesktopPrinting printing(app, {documents}, desktop::ShowNotice, false);
