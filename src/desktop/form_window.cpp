@@ -287,6 +287,18 @@ void FormWindow::StandAsAtAStart(const QPointF& frame_shift) {
   placement_.StandAsAtAStart(PlaceInTheFrame(size(), nc), nc);
 }
 
+void FormWindow::KeepBelowTheTitleBarOf(FormWindow* main) {
+  placement_.KeepBelow([main = QPointer<FormWindow>(main)]() -> std::optional<int> {
+    return main != nullptr ? main->TitleBarsLowerEdge() : std::nullopt;
+  });
+}
+
+std::optional<int> FormWindow::TitleBarsLowerEdge() const {
+  if (!on_screen_ || form_ == nullptr || !isVisible()) return std::nullopt;
+  const NonClient nc = NonClientOf(*form_);
+  return placement_.WhereAStartPutsIt(PlaceInTheFrame(size(), nc), nc).y();
+}
+
 void FormWindow::SetOwnerWindow(QWidget* owner) {
   owner_window_ = owner;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -49,6 +50,13 @@ class FormWindow : public QWidget, private Dispatcher {
   // frame_shift (twips): the window goes where a start on the screen it has now would put it
   // (WindowPlacement::StandAsAtAStart), but for one the user dragged to where it still fits.
   void StandAsAtAStart(const QPointF& frame_shift);
+  // No window is moved up over the main window's title bar to come onto the screen
+  // (WindowPlacement::KeepBelow): main is the main window, this one's placement asks it where its title bar
+  // ends.
+  void KeepBelowTheTitleBarOf(FormWindow* main);
+  // The lower edge of the window's title bar (its client area's top) where a start on the present screen
+  // puts it; none while it is not shown.
+  std::optional<int> TitleBarsLowerEdge() const;
   // The whole window as the platform draws it: border, caption bar, menu bar and client area, at the
   // window's size.
   QImage Render();

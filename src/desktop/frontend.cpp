@@ -13,7 +13,9 @@
 #include "desktop/painting.h"
 #include "desktop/picture_store.h"
 #include "desktop/printing.h"
+#include "desktop/x11_window_manager.h"
 #include "shell/frame_geometry.h"
+#include "shell/frm_ag0.h"
 
 namespace desktop {
 
@@ -122,7 +124,11 @@ void Frontend::Sync() {
   syncing_ = true;
   for (ui::Form* form : desktop_.LoadedForms()) {
     FormWindow*& window = windows_[form];
-    if (window == nullptr) window = new FormWindow(*form, *this, true);
+    if (window == nullptr) {
+      window = new FormWindow(*form, *this, true);
+      if (FormWindow* main = MainWindow(); main != nullptr && main != window)
+        window->KeepBelowTheTitleBarOf(main);
+    }
     // An owned window stays in front of its owner.
     if (const ui::Form* owner = form->Owner(); owner != nullptr && form->Visible()) {
       window->SetOwnerWindow(WindowOf(*owner));
@@ -132,6 +138,12 @@ void Frontend::Sync() {
   ApplyPointer(desktop_.screen.MousePointer());
   syncing_ = false;
   if (quit_when_done_ && !desktop_.Running()) QCoreApplication::quit();
+}
+
+FormWindow* Frontend::MainWindow() const {
+  for (const ui::Form* form : desktop_.LoadedForms())
+    if (dynamic_cast<const shell::frmAg0*>(form) != nullptr) return WindowOf(*form);
+  return nullptr;
 }
 
 void Frontend::Unloaded(ui::Form& form) {
@@ -179,6 +191,14 @@ void Frontend::KeepTheWindowsOnTheScreens() {
   QTimer::singleShot(0, screen_watch_.get(), [this] {
     keeping_on_screen_ = false;
     const QPointF shift = TakeTheScreensSize();
+    // What the window manager does of its own accord at the change comes first; it handles what it is
+    // sent in order, so that its word on one window will do for all.
+    for (auto& [form, window] : windows_) {
+      if (window->isVisible()) {
+        WaitForTheWindowManagersWord(*window);
+        break;
+      }
+    }
     for (auto& [form, window] : windows_) window->StandAsAtAStart(shift);
   });
 }

@@ -46,6 +46,9 @@ class Frontend : public Dispatcher {
   FormWindow* WindowOf(const ui::Form& form) const;
 
  private:
+  // The main window, the frame's top bar (shell::frmAg0), whose title bar no other window is moved up
+  // over; null before it is made.
+  FormWindow* MainWindow() const;
   void Unloaded(ui::Form& form);
   void ApplyPointer(int pointer);
   // A screen that changes (a monitor unplugged, a resolution lowered, a panel added) keeps every window

@@ -17,6 +17,9 @@ namespace {
 // shown, and how often the window is looked at meanwhile.
 constexpr std::chrono::milliseconds kFrameDrawnWithin{2000};
 constexpr std::chrono::milliseconds kLookForTheFrameEvery{10};
+// How long the window manager's own moves belong to a window's showing, and the screen's signals to one
+// change of the screen.
+constexpr std::chrono::milliseconds kSettlesWithin{2000};
 
 // The widest frame on each side that the window manager has drawn round a window of the program, for
 // where it does not say which it draws round a window; its title bar may be taller than the platform's.
@@ -53,7 +56,8 @@ void NoteTheFrameDrawn(const QMargins& frame) {
 
 }  // namespace
 
-QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available) {
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available,
+                    const std::optional<LineKept>& kept) {
   const QRect outer = client.marginsAdded(frame);
   int dx = 0, dy = 0;
   // The right edge comes in; the left edge wins for a frame wider than the area.
@@ -66,6 +70,12 @@ QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& ava
   } else if (client.top() > available.bottom() + 1) {
     dy = available.bottom() + 1 - client.top();
   }
+  // Moving up, the frame stops at the line where the screen below it holds the frame, its own title bar
+  // still on the area.
+  if (kept && dy < 0 && outer.top() + dy < kept->line && outer.height() <= kept->bottom + 1 - kept->line) {
+    dy = std::min(0, kept->line - outer.top());
+    dy = std::min(dy, available.bottom() + 1 - client.top());
+  }
   if (outer.top() + dy < available.top()) dy = available.top() - outer.top();
   return client.topLeft() + QPoint(dx, dy);
 }
@@ -73,14 +83,32 @@ QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& ava
 WindowPlacement::WindowPlacement(QWidget& window, std::function<NonClient()> platforms_frame)
     : window_(window), platforms_frame_(std::move(platforms_frame)) {}
 
+void WindowPlacement::KeepBelow(std::function<std::optional<int>()> title_bar_kept) {
+  title_bar_kept_ = std::move(title_bar_kept);
+}
+
 void WindowPlacement::Place(const QRect& client, const NonClient& nc) {
   PlaceClientAt(OnTheScreen(client, nc));
 }
 
+QPoint WindowPlacement::WhereAStartPutsIt(const QRect& client, const NonClient& nc) const {
+  return KeptOnItsScreen(client, FrameToPlaceWithOf(nc).margins);
+}
+
 void WindowPlacement::PlaceClientAt(const QPoint& origin) {
-  window_.setGeometry(QRect(origin, window_.size()));
+  MoveClientTo(origin);
   if (!window_.isVisible()) place_when_shown_ = origin;
   placed_at_ = origin;
+  to_stand_at_ = origin;
+}
+
+// Qt names both coordinates in every move it asks for: a window that a window manager put at the screen's
+// corner without telling (icewm, at a change of the screen) would be asked for its left edge again, where
+// icewm holds the client area of a window wider than the screen to the screen's edge, its frame's border
+// off the screen.
+void WindowPlacement::MoveClientTo(const QPoint& origin) {
+  if (!window_.isVisible() || !AskToMoveWhereItStandsElsewhere(window_, origin))
+    window_.setGeometry(QRect(origin, window_.size()));
 }
 
 void WindowPlacement::NoteTheWindowManagersFrame() {
@@ -100,7 +128,12 @@ void WindowPlacement::NoteTheWindowManagersFrame() {
 QPoint WindowPlacement::OnTheScreen(const QRect& client, const NonClient& nc) {
   const FrameToPlaceWith frame = FrameToPlaceWithOf(nc);
   placed_with_a_frame_expected_ = frame.told ? std::nullopt : std::optional<QPoint>(client.topLeft());
-  return KeptOnItsScreen(client, frame.margins);
+  const QPoint origin = KeptOnItsScreen(client, frame.margins);
+  const QScreen* screen = QGuiApplication::screenAt(QRect(origin, client.size()).center());
+  placed_past_the_free_area_ =
+      screen != nullptr && QRect(origin, client.size()).marginsAdded(frame.margins).bottom() >
+                               screen->availableGeometry().bottom();
+  return origin;
 }
 
 WindowPlacement::FrameToPlaceWith WindowPlacement::FrameToPlaceWithOf(const NonClient& nc) const {
@@ -114,11 +147,14 @@ WindowPlacement::FrameToPlaceWith WindowPlacement::FrameToPlaceWithOf(const NonC
   return {drawn.isNull() ? platforms : drawn, false};
 }
 
-QPoint WindowPlacement::KeptOnItsScreen(const QRect& client, const QMargins& frame) {
+QPoint WindowPlacement::KeptOnItsScreen(const QRect& client, const QMargins& frame) const {
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();
-  return KeptOnScreen(client, frame, screen->availableGeometry());
+  std::optional<LineKept> kept;
+  if (const std::optional<int> line = title_bar_kept_ ? title_bar_kept_() : std::nullopt)
+    kept = LineKept{*line, screen->geometry().bottom()};
+  return KeptOnScreen(client, frame, screen->availableGeometry(), kept);
 }
 
 // A window manager that answers the frame-size request of a window not yet shown may move the unmapped
@@ -135,31 +171,40 @@ void WindowPlacement::TakeThePlaceGivenWhileHidden() {
   place_when_shown_.reset();
 }
 
-// A window manager may move windows of its own accord when the screen changes, after the program has
-// placed them (icewm puts a window wider than the screen with its client area at the edge, its frame
-// off it): a move it makes within a moment of the change is corrected.
+// A window manager may move windows of its own accord when the screen changes, telling nothing (icewm puts
+// every window at the screen's corner): the frontend waits for it first (WaitForTheWindowManagersWord), and
+// the window is asked to move only where it then stands elsewhere (MoveClientTo). Whether the user dragged
+// the window is told from the place Qt was last told as the change begins, which a silent move leaves as it
+// was; the screen's signals of one change (its size, then its free area) come one after another, and the
+// window manager's moves in between, which it tells when asked, are no user's.
 void WindowPlacement::StandAsAtAStart(const QRect& start, const NonClient& nc) {
-  screen_settles_at_ = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  // A hidden window's place is the one it is to be shown at.
-  const QRect client(place_when_shown_.value_or(window_.geometry().topLeft()), window_.size());
-  if (placed_at_ && client.topLeft() != *placed_at_ &&
-      KeptOnItsScreen(client, FrameToPlaceWithOf(nc).margins) == client.topLeft())
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= change_settles_at_) {
+    // A hidden window's place is the one it is to be shown at.
+    const QRect client(place_when_shown_.value_or(window_.geometry().topLeft()), window_.size());
+    dragged_to_.reset();
+    if (placed_at_ && client.topLeft() != *placed_at_ &&
+        KeptOnItsScreen(client, FrameToPlaceWithOf(nc).margins) == client.topLeft())
+      dragged_to_ = client.topLeft();
+  }
+  change_settles_at_ = now + kSettlesWithin;
+  if (dragged_to_) {
+    MoveClientTo(*dragged_to_);
     return;
+  }
   Place(start, nc);
-}
-
-void WindowPlacement::BringOntoTheScreen() {
-  // A hidden window's place is the one it is to be shown at.
-  const QRect client(place_when_shown_.value_or(window_.geometry().topLeft()), window_.size());
-  const QPoint origin = OnTheScreen(client, platforms_frame_());
-  if (!window_.isVisible()) place_when_shown_ = origin;
-  if (origin != client.topLeft()) PlaceClientAt(origin);
 }
 
 // A window manager that says nothing of the frame it draws (twm: no check window) shows it only once the
 // window is in it. A window placed with the frame it was expected to get is kept on the screen again,
 // from the same place, with the frame drawn, as soon as the window is in it.
 void WindowPlacement::PlaceAgainInTheFrameDrawn() {
+  // A window manager may pull a window that reaches past the free area's bottom (below the main window's
+  // title bar, or taller than the area) onto it as it maps it (xfwm4): back it goes.
+  if (placed_past_the_free_area_ && placed_at_) {
+    settles_at_ = std::chrono::steady_clock::now() + kSettlesWithin;
+    to_stand_at_ = *placed_at_;
+  }
   if (!placed_with_a_frame_expected_ || !AWindowManagerManagesWithoutSaying(window_)) return;
   const auto until = std::chrono::steady_clock::now() + kFrameDrawnWithin;
   auto* look = new QTimer(&window_);
@@ -178,7 +223,9 @@ void WindowPlacement::PlaceAgainInTheFrameDrawn() {
 }
 
 void WindowPlacement::Moved() {
-  if (window_.isVisible() && std::chrono::steady_clock::now() < screen_settles_at_) BringOntoTheScreen();
+  if (window_.isVisible() && std::chrono::steady_clock::now() < settles_at_ &&
+      window_.geometry().topLeft() != to_stand_at_)
+    MoveClientTo(to_stand_at_);
 }
 
 }  // namespace desktop

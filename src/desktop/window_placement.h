@@ -16,11 +16,22 @@ class QWidget;
 
 namespace desktop {
 
+// A line below which a window's frame stops when it is moved up to come onto the screen's free area: the
+// lower edge of the main window's title bar, which then stays in sight. It holds where the screen below it
+// holds the frame, down to bottom (the screen's last row): the frame may reach under a panel at the
+// screen's bottom, not off the screen.
+struct LineKept {
+  int line = 0;
+  int bottom = 0;
+};
+
 // Where a window's client area goes so that its frame lies wholly on the screen's available area:
 // unchanged where it does; else moved just enough. A frame wider or taller than the area keeps its left
 // edge, resp. its title bar, whole on it (the top and the left edge first). frame: what lies round the
-// client area on each side, the title bar above it.
-QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available);
+// client area on each side, the title bar above it. kept: a line the frame moved up stops at (LineKept),
+// its own title bar still on the area; a frame above the line already is moved up no further.
+QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available,
+                    const std::optional<LineKept>& kept = std::nullopt);
 
 // The place of one window shown on the screen.
 class WindowPlacement {
@@ -28,20 +39,30 @@ class WindowPlacement {
   // platforms_frame: the platform's frame round the window as it is now.
   WindowPlacement(QWidget& window, std::function<NonClient()> platforms_frame);
 
+  // title_bar_kept: the lower edge of the main window's title bar where a start puts it on the present
+  // screen (none while the main window is hidden, and for the main window itself): no window is moved up
+  // over it to come onto the screen, so that a click on that title bar always brings the main window
+  // forward.
+  void KeepBelow(std::function<std::optional<int>()> title_bar_kept);
   // Puts the client area where the model places it, kept on the screen; a hidden window is shown there.
   void Place(const QRect& client, const NonClient& nc);
+  // Where a start on the present screen puts the client area given the model's place (Place), without
+  // moving the window.
+  QPoint WhereAStartPutsIt(const QRect& client, const NonClient& nc) const;
   // Notes the frame the window manager drew round the shown window.
   void NoteTheWindowManagersFrame();
   // Before the window is shown: back to the place given while it was hidden, and no move of the window
   // manager's corrected as one of a change of the screen.
   void TakeThePlaceGivenWhileHidden();
-  // After the window is shown: placed again once the frame it was expected to get is drawn.
+  // After the window is shown: placed again once the frame it was expected to get is drawn; one placed to
+  // reach past the free area's bottom (below the main window's title bar) is held there while it settles.
   void PlaceAgainInTheFrameDrawn();
   // The screen or its free area changed: the window goes where a start on the screen it has now puts it
   // (start: the model's place in the frame centred on that screen, which Place keeps on the screen), but
   // for one the user dragged to where it still lies wholly on the screen with its frame, which stays.
   void StandAsAtAStart(const QRect& start, const NonClient& nc);
-  // The window moved: a move the window manager makes while the screen settles is corrected.
+  // The window moved: a move the window manager makes of a window just shown is undone (see
+  // PlaceAgainInTheFrameDrawn).
   void Moved();
 
  private:
@@ -54,11 +75,14 @@ class WindowPlacement {
     bool told = false;
   };
   FrameToPlaceWith FrameToPlaceWithOf(const NonClient& nc) const;
-  // Where a client area goes so that its frame lies on its screen's free area (KeptOnScreen).
-  static QPoint KeptOnItsScreen(const QRect& client, const QMargins& frame);
-  void BringOntoTheScreen();
+  // Where a client area goes so that its frame lies on its screen's free area (KeptOnScreen), below the
+  // main window's title bar.
+  QPoint KeptOnItsScreen(const QRect& client, const QMargins& frame) const;
   // Puts the client area there, as the program's place for the window.
   void PlaceClientAt(const QPoint& origin);
+  // Moves the client area there: a shown window only where it stands elsewhere
+  // (AskToMoveWhereItStandsElsewhere), which the window manager then tells Qt.
+  void MoveClientTo(const QPoint& origin);
 
   QWidget& window_;
   std::function<NonClient()> platforms_frame_;
@@ -66,8 +90,18 @@ class WindowPlacement {
   std::optional<QPoint> place_when_shown_;
   // The frame the window manager drew round the window when it was last seen shown.
   std::optional<QMargins> shown_frame_;
-  // Until when the window manager's moves still belong to a change of the screen.
-  std::chrono::steady_clock::time_point screen_settles_at_;
+  std::function<std::optional<int>()> title_bar_kept_;
+  // Until when the window manager's moves still belong to the window's showing, and where it is to stand
+  // meanwhile.
+  std::chrono::steady_clock::time_point settles_at_;
+  QPoint to_stand_at_;
+  // Until when the screen's signals belong to the change that began last, and where a window the user had
+  // dragged as it began stays.
+  std::chrono::steady_clock::time_point change_settles_at_;
+  std::optional<QPoint> dragged_to_;
+  // The frame at the place last given reaches past the free area's bottom (below the main window's title
+  // bar, or taller than the area).
+  bool placed_past_the_free_area_ = false;
   // The place the window was last kept on the screen from with a frame it was expected to get, not one
   // the window manager told: it is kept on the screen again with the frame drawn once shown.
   std::optional<QPoint> placed_with_a_frame_expected_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -264,6 +265,86 @@ std::optional<QMargins> WindowManagersFrameOf(QWidget& window) {
 #else
   (void)window;
   return std::nullopt;
+#endif
+}
+
+void WaitForTheWindowManagersWord(QWidget& window) {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !window.isVisible()) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t root = RootOf(connection, id);
+  if (root == XCB_WINDOW_NONE || !WindowManagerRuns(connection, root)) return;
+  // The answer is sent to the window, where Qt takes it in its own time: a connection of the program's
+  // own hears it now. The display is the one Qt opened, from DISPLAY.
+  static xcb_connection_t* const listener = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(listener) != 0) return;
+  const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY, none = 0;
+  xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &structure);
+  std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
+  const qreal ratio = window.devicePixelRatioF();
+  const QSize size = (QSizeF(window.size()) * ratio).toSize();
+  const uint32_t values[] = {static_cast<uint32_t>(std::max(1, size.width())),
+                             static_cast<uint32_t>(std::max(1, size.height()))};
+  xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+  xcb_flush(connection);
+  constexpr uint8_t kSent = 0x80;
+  bool answered = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (!answered && std::chrono::steady_clock::now() < end) {
+    xcb_generic_event_t* event = xcb_poll_for_event(listener);
+    if (event == nullptr) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    if (event->response_type == (XCB_CONFIGURE_NOTIFY | kSent))
+      answered = reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == id;
+    std::free(event);
+  }
+  xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &none);
+  std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
+  while (xcb_generic_event_t* event = xcb_poll_for_event(listener)) std::free(event);
+#else
+  (void)window;
+#endif
+}
+
+bool AskToMoveWhereItStandsElsewhere(QWidget& window, const QPoint& origin) {
+#if QT_CONFIG(xcb)
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !window.isVisible()) return false;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t root = RootOf(connection, id);
+  if (root == XCB_WINDOW_NONE) return false;
+  xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, id, root, 0, 0), nullptr);
+  if (at == nullptr) return false;
+  const QPoint stands(at->dst_x, at->dst_y);
+  std::free(at);
+  // In the device's pixels, which a scaled screen makes more than the program's; the window's gravity is
+  // Qt's, static, so that the place named is the client area's.
+  const qreal ratio = window.devicePixelRatioF();
+  const QPoint to = (QPointF(origin) * ratio).toPoint();
+  const QSize size = (QSizeF(window.size()) * ratio).toSize();
+  uint16_t mask = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+  std::vector<uint32_t> values;
+  if (to.x() != stands.x()) {
+    mask |= XCB_CONFIG_WINDOW_X;
+    values.push_back(static_cast<uint32_t>(to.x()));
+  }
+  if (to.y() != stands.y()) {
+    mask |= XCB_CONFIG_WINDOW_Y;
+    values.push_back(static_cast<uint32_t>(to.y()));
+  }
+  values.push_back(static_cast<uint32_t>(std::max(1, size.width())));
+  values.push_back(static_cast<uint32_t>(std::max(1, size.height())));
+  xcb_configure_window(connection, id, mask, values.data());
+  xcb_flush(connection);
+  return true;
+#else
+  (void)window;
+  (void)origin;
+  return false;
 #endif
 }
 

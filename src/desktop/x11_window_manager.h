@@ -5,6 +5,7 @@
 // told.
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,25 @@ std::optional<QMargins> WindowManagersFrameOf(QWidget& window);
 // The frame a window manager drew round the window, as the X server has it; none while the window is not in a
 // frame (not yet mapped by the window manager, or none runs), and on other platforms.
 std::optional<QMargins> FrameDrawnRound(QWidget& window);
+
+// Asks an X11 window manager to move the shown window's client area to origin (the program's pixels), naming
+// only the coordinates in which the window, as the X server has it, stands elsewhere; where it stands there
+// already it is asked for its size alone, which the window manager answers by telling where the window
+// stands. A window manager may move a window without telling the program (icewm puts every window at the
+// screen's corner when the screen changes, leaving Qt with the place it had before), and may hold to the
+// screen's edge the client area of a window wider than the screen whenever it is asked for the window's left
+// edge (icewm, which then leaves the frame's border off the screen): a window it already put where the
+// program wants it is left there. False where it cannot be asked (not X11, the window not shown): the caller
+// moves it.
+bool AskToMoveWhereItStandsElsewhere(QWidget& window, const QPoint& origin);
+
+// Waits, a second at most, until the X11 window manager that manages the shown window has handled all it
+// was sent before now: it is asked for the window's size as it is, and answers telling where the window
+// stands (as the ICCCM has it). A window manager handles what it is sent in order, so that what it does of
+// its own accord when the screen changes, such as moving every window without telling (icewm), is done by
+// then, on every window. Nothing where no window manager that says so runs (twm moves no window of its own
+// accord), and on other platforms.
+void WaitForTheWindowManagersWord(QWidget& window);
 
 // Asks an X11 window manager to leave the window off the taskbar, as an owned window has no button of
 // its own there (xfwm4 does so for a tool window by itself, icewm does not). The state is written on

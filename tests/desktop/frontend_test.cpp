@@ -902,6 +902,31 @@ TEST(KeptOnScreenTest, MovesAWindowOffTheScreenJustEnough) {
   }
 }
 
+// Below the main window's title bar (the line) a window moved up to come onto the free area stops, reaching
+// under the panel at the screen's bottom (the area ends at 569, the screen at 599), where the screen below
+// the line holds its frame.
+TEST(KeptOnScreenTest, StopsBelowTheMainWindowsTitleBarWhereTheScreenHoldsTheFrame) {
+  const QMargins frame(3, 22, 3, 3);  // border and caption bar
+  const QRect above_a_panel(0, 0, 800, 570);
+  const struct {
+    const char* what;
+    QRect client;
+    QRect available;
+    LineKept kept;
+    QPoint kept_at;
+  } cases[] = {
+      {"up to the line, under the panel", {3, 80, 859, 521}, above_a_panel, {29, 599}, {3, 51}},
+      {"the screen below the line too short: over it", {3, 80, 859, 521}, above_a_panel, {60, 599}, {3, 46}},
+      {"fits below the line", {5, 80, 600, 400}, above_a_panel, {29, 599}, {5, 80}},
+      {"above the line already: no higher", {100, 130, 300, 450}, above_a_panel, {120, 599}, {100, 130}},
+      {"down onto the area, the line above", {100, -10, 300, 200}, above_a_panel, {29, 599}, {100, 22}},
+      {"its own title bar kept on the area", {100, 420, 300, 150}, {0, 0, 800, 400}, {390, 599}, {100, 400}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeptOnScreen(c.client, frame, c.available, c.kept), c.kept_at) << c.what;
+  }
+}
+
 TEST_F(FrontendTest, ClosingTheWindowUnloadsItAndTheProgramEndsWhenNoWindowIsLeft) {
   frontend_.reset();
   Frontend quitting(*app_, true);

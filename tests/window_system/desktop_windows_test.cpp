@@ -2,7 +2,8 @@
 // as a user meets them: the analysis window's companions stay in front of it and go with it when it is
 // minimised, closing a window by its title bar does what the window means by it, Return presses the
 // focused button, the focus shows, every window that fits lies wholly on a small screen and is brought
-// onto a screen that shrinks, and a window stands where it was placed or dragged.
+// onto a screen that shrinks, the main window's title bar stays in sight, and a window stands where it was
+// placed or dragged.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -853,10 +856,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // After the analysis the main window is the frame's top bar and the analysis window fills the rest of
-// it. A screen that shrinks under them (1024 x 768 to 800 x 600) puts each where a start on the smaller
-// screen puts it, at its place in the frame centred on that screen, kept on it: the analysis window then
-// no longer lies over the whole main window, whose menu, "印刷" and "ＥＮＤ" were lost under it, and no
-// window of the program lies wholly under another.
+// it. A screen that changes under them puts each where a start on the new screen puts it, at its place in
+// the frame centred on that screen, kept on it with the frame the window manager draws: a shrink (1024 x
+// 768 to 800 x 600) no longer leaves the analysis window over the whole main window, whose menu, "印刷"
+// and "ＥＮＤ" were lost under it, nor a window wider than the screen with its frame's left border off it
+// (icewm, which moves the windows to the screen's corner when it changes, telling nothing, keeps the
+// client area of such a window at the screen's edge when asked to move it across).
 class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
                                          public ::testing::WithParamInterface<WindowManager> {
  protected:
@@ -874,49 +879,124 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
       if (std::string(other) != name && FramedInFront(IdOf(other), IdOf(name))) uncovered -= Framed(other);
     return uncovered;
   }
-};
 
-TEST_P(AfterTheAnalysisTheScreenShrinks, EveryWindowStandsAsAStartOnTheSmallerScreenPutsIt) {
-  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
-  Do(kAnalysedRace);
-  const std::vector<const char*> names = {"frmAg0", "frmAg3"};
-  ASSERT_TRUE(Mapped({"frmAg0", "frmAg3"}));
-  Settled("frmAg3");
-  // The places a start on the smaller screen gives the windows.
-  program::Program small;
-  small.screen.SetSizePixels(800, 600);
-  small.Start();
-  ASSERT_EQ(testsupport::RoadToAnalysisWindow(small), "");
-  ASSERT_EQ(testsupport::RunLines(small, kAnalysedRace), "");
-  auto start_place = [&](const char* name) {
-    const ui::Form& form = *small.FindLoaded(name);
+  // The analysis done, its window and the main window shown.
+  void Analysed() {
+    ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+    Do(kAnalysedRace);
+    ASSERT_TRUE(Mapped({"frmAg0", "frmAg3"}));
+    Settled("frmAg3");
+  }
+
+  // Resizes the screen and waits until the program has taken in the new screen and the window manager's
+  // free area on it.
+  void ResizeTo(QSize size) {
+    std::string why;
+    ASSERT_TRUE(ResizeScreen(size, why)) << why;
+    ASSERT_TRUE(WaitUntil([size] {
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      const QRect area = FreeArea();
+      return screen->size() == size && area.right() < size.width() && area.bottom() < size.height() &&
+             screen->availableGeometry() == area;
+    })) << "the program did not see the screen change to "
+        << size.width() << " x " << size.height();
+  }
+
+  // Where a start on a screen of the size puts the window's client area: its place in the frame centred
+  // on that screen, kept on the free area with the frame the window manager draws round it, below the
+  // main window's title bar.
+  QPoint StartPlace(const char* name, QSize size) {
+    auto& started = starts_[{size.width(), size.height()}];
+    if (started == nullptr) {
+      started = std::make_unique<program::Program>();
+      started->screen.SetSizePixels(size.width(), size.height());
+      started->Start();
+      EXPECT_EQ(testsupport::RoadToAnalysisWindow(*started), "");
+      EXPECT_EQ(testsupport::RunLines(*started, kAnalysedRace), "");
+    }
+    const ui::Form& form = *started->FindLoaded(name);
     const desktop::NonClient nc = desktop::NonClientOf(form);
     const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
                        desktop::TwipsToPixels(form.Top()) + nc.border + nc.caption);
-    return desktop::KeptOnScreen(QRect(given, WindowOf(name)->size()), DrawnFrame(IdOf(name)), FreeArea());
-  };
-  // Placed so; icewm keeps the client area of a window wider than the screen at the screen's edge, the
-  // frame's border beyond it.
-  auto placed = [&](const char* name) {
-    const QPoint client = ClientOrigin(IdOf(name)), start = start_place(name);
-    const bool wider = Framed(name).width() > FreeArea().width();
-    return client.y() == start.y() &&
-           (client.x() == start.x() || (wider && client.x() >= FreeArea().left() && client.x() <= start.x()));
-  };
+    std::optional<desktop::LineKept> kept;
+    if (std::string(name) != "frmAg0")
+      kept = desktop::LineKept{StartPlace("frmAg0", size).y(), size.height() - 1};
+    return desktop::KeptOnScreen(QRect(given, WindowOf(name)->size()), DrawnFrame(IdOf(name)), FreeArea(),
+                                 kept);
+  }
+  bool StandsAsAStartPutsIt(const char* name, QSize size) {
+    return ClientOrigin(IdOf(name)) == StartPlace(name, size);
+  }
+  std::string Where(const char* name, QSize size) {
+    const QRect framed = Framed(name), area = FreeArea();
+    const QPoint start = StartPlace(name, size);
+    std::ostringstream out;
+    out << name << " on " << size.width() << " x " << size.height() << " stands at "
+        << ClientOrigin(IdOf(name)).x() << "," << ClientOrigin(IdOf(name)).y() << " (frame " << framed.left()
+        << "," << framed.top() << "-" << framed.right() << "," << framed.bottom() << " on the area "
+        << area.left() << "," << area.top() << "-" << area.right() << "," << area.bottom() << "), not at "
+        << start.x() << "," << start.y();
+    return out.str();
+  }
 
-  std::string why;
-  ASSERT_TRUE(ResizeScreen({800, 600}, why)) << why;
-  ASSERT_TRUE(WaitUntil([] {
-    const QRect area = FreeArea();
-    return area.right() < 800 && QGuiApplication::primaryScreen()->availableGeometry() == area;
-  })) << "the program did not see the screen shrink";
-  WaitUntil([&] { return std::all_of(names.begin(), names.end(), placed); });
+  std::map<std::pair<int, int>, std::unique_ptr<program::Program>> starts_;
+};
+
+TEST_P(AfterTheAnalysisTheScreenShrinks, EveryWindowStandsAsAStartOnTheSmallerScreenPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  const std::vector<const char*> names = {"frmAg0", "frmAg3"};
+  const QSize smaller(800, 600);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo(smaller));
+  WaitUntil([&] {
+    return std::all_of(names.begin(), names.end(),
+                       [&](const char* name) { return StandsAsAStartPutsIt(name, smaller); });
+  });
   Settle(kSettling);
   for (const char* name : names) {
-    const QPoint client = ClientOrigin(IdOf(name)), start = start_place(name);
-    EXPECT_TRUE(placed(name)) << name << " stands at " << client.x() << "," << client.y() << ", not at "
-                              << start.x() << "," << start.y();
+    EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
     EXPECT_FALSE(Uncovered(name, names).isEmpty()) << name << " lies wholly under another window";
+  }
+}
+
+using AfterTheAnalysisTheScreenChanges = AfterTheAnalysisTheScreenShrinks;
+
+// Back and forth between a large screen and small ones, each change puts the windows where a start on the
+// new screen puts them, frames and all on the free area: the main and analysis windows, wider than a
+// screen 800 pixels wide, with their frames' left edge at the screen's. Under icewm, which moves them to
+// the screen's corner at each change without telling, they stand there only where the program waits for
+// the window manager's word and asks it to move them only where they stand elsewhere.
+TEST_P(AfterTheAnalysisTheScreenChanges, BackAndForthEveryWindowStandsAsAStartOnEachScreenPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  for (const QSize size :
+       {QSize(800, 600), QSize(1024, 768), QSize(800, 600), QSize(1024, 600), QSize(1024, 768)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    ASSERT_NO_FATAL_FAILURE(ResizeTo(size));
+    WaitUntil([&] { return StandsAsAStartPutsIt("frmAg0", size) && StandsAsAStartPutsIt("frmAg3", size); });
+    Settle(kSettling);
+    for (const char* name : {"frmAg0", "frmAg3"}) {
+      EXPECT_TRUE(StandsAsAStartPutsIt(name, size)) << Where(name, size);
+      EXPECT_GE(Framed(name).left(), FreeArea().left()) << Where(name, size);
+      EXPECT_GE(Framed(name).top(), FreeArea().top()) << Where(name, size);
+    }
+  }
+}
+
+// A window manager held up when the screen shrinks (a busy machine) handles the change only after the
+// program has taken it in, and then its own moves (icewm's to the screen's corner, telling nothing) come
+// before whatever the program asks of it meanwhile: the program waits for its word, a moment at most,
+// before it asks it to move the windows, so that the main and analysis windows still stand as a start
+// puts them, their frames' left edge at the screen's.
+TEST_P(AfterTheAnalysisTheScreenChanges, UnderABusyWindowManagerEveryWindowStandsAsAStartPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  const QSize smaller(800, 600);
+  ASSERT_TRUE(HoldTheWindowManager(std::chrono::milliseconds(400)));
+  ASSERT_NO_FATAL_FAILURE(ResizeTo(smaller));
+  WaitUntil(
+      [&] { return StandsAsAStartPutsIt("frmAg0", smaller) && StandsAsAStartPutsIt("frmAg3", smaller); });
+  Settle(kSettling);
+  for (const char* name : {"frmAg0", "frmAg3"}) {
+    EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
+    EXPECT_GE(Framed(name).left(), FreeArea().left()) << Where(name, smaller);
   }
 }
 
@@ -924,6 +1004,65 @@ INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
                                            WindowManager::kTwm),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenChanges,
+                         ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
+                                           WindowManager::kTwm),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+class TheMainWindowsTitleBar : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
+ protected:
+  Desktop Given() const override { return GetParam(); }
+
+  QRect Framed(const char* name) {
+    return QRect(ClientOrigin(IdOf(name)), WindowOf(name)->size()).marginsAdded(DrawnFrame(IdOf(name)));
+  }
+};
+
+// No window of the program is moved up over the main window's title bar to come onto a small screen: the
+// analysis window, every companion open in front of it, leaves it whole in sight, reaching under a
+// taskbar where the screen below the title bar holds it but the free area does not (icewm's on a screen
+// 580 pixels high, as tint2's under xfwm4 on one 600 high), and a click on the title bar brings the main
+// window, its menu with it, in front of the analysis window.
+TEST_P(TheMainWindowsTitleBar, StaysWholeInSightAndAClickOnItBringsTheMainWindowForward) {
+  ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
+  Do(kAnalysedRace);
+  Do(kEveryCompanion);
+  ASSERT_TRUE(Mapped(
+      {"frmAg0", "frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settled("frmAg12");
+  const QPoint client = ClientOrigin(IdOf("frmAg0"));
+  const QRect framed = Framed("frmAg0");
+  // Where the free area shows it: a frame wider than the area reaches past its side.
+  const QRect title_bar = QRect(framed.topLeft(), QPoint(framed.right(), client.y() - 1)) & FreeArea();
+  ASSERT_EQ(title_bar.height(), client.y() - framed.top()) << "the title bar reaches off the free area";
+  QRegion seen(title_bar);
+  std::string over;
+  for (const char* name :
+       {"frmAg3", "frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}) {
+    if (FramedInFront(IdOf(name), IdOf("frmAg0")) && Framed(name).intersects(title_bar)) {
+      seen -= Framed(name);
+      over += std::string(" ") + name + " (frame's top at " + std::to_string(Framed(name).top()) + ")";
+    }
+  }
+  EXPECT_EQ(seen, QRegion(title_bar))
+      << "over the title bar, " << title_bar.top() << " to " << title_bar.bottom() << ":" << over;
+  ASSERT_TRUE(FramedInFront(IdOf("frmAg3"), IdOf("frmAg0")));
+  // Its middle, clear of its buttons.
+  const QPoint middle = title_bar.center();
+  RunTool("xdotool mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y()) + " click 1");
+  EXPECT_TRUE(WaitUntil([&] { return FramedInFront(IdOf("frmAg0"), IdOf("frmAg3")); }))
+      << "a click on the title bar did not bring the main window forward";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TheMainWindowsTitleBar,
+                         ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
+                                           Desktop{{800, 600}, WindowManager::kOpenbox},
+                                           Desktop{{1024, 600}, WindowManager::kIcewm},
+                                           Desktop{{800, 600}, WindowManager::kIcewm},
+                                           Desktop{{800, 580}, WindowManager::kIcewm},
+                                           Desktop{{1024, 600}, WindowManager::kTwm},
+                                           Desktop{{800, 600}, WindowManager::kTwm}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 class TheMainWindowActivated : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
  protected:

@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "desktop/frontend.h"
@@ -76,6 +77,7 @@ class Child {
     }
     return true;
   }
+  pid_t Pid() const { return pid_; }
   bool Running() {
     if (pid_ <= 0) return false;
     int status = 0;
@@ -288,7 +290,20 @@ class Display : public ::testing::Environment {
     return screen_modes_->Resize(size, why);
   }
 
+  bool Hold(milliseconds time) {
+    if (!ready_ || managed_by_ == WindowManager::kNone || !window_manager_.Running()) return false;
+    if (going_on_.joinable()) going_on_.join();
+    const pid_t pid = window_manager_.Pid();
+    if (kill(pid, SIGSTOP) != 0) return false;
+    going_on_ = std::thread([pid, time] {
+      std::this_thread::sleep_for(time);
+      kill(pid, SIGCONT);
+    });
+    return true;
+  }
+
   void TearDown() override {
+    if (going_on_.joinable()) going_on_.join();
     // Qt's connection goes first: a display that vanishes under Qt ends the program. A window whose
     // deletion was deferred goes before it, while Qt still stands.
     if (application_ != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -452,6 +467,8 @@ class Display : public ::testing::Environment {
   std::string why_;
   Child server_;
   Child window_manager_;
+  // Lets a held window manager go on (Hold).
+  std::thread going_on_;
   QApplication* application_ = nullptr;
 };
 
@@ -505,6 +522,10 @@ bool DisplayReady(std::string& why, QSize screen, WindowManager window_manager) 
 
 bool ResizeScreen(QSize size, std::string& why) {
   return kDisplay->Resize(size, why);
+}
+
+bool HoldTheWindowManager(milliseconds time) {
+  return kDisplay->Hold(time);
 }
 
 std::string RunTool(const std::string& command) {

@@ -54,6 +54,11 @@ bool DisplayReady(std::string& why, QSize screen = kLargeScreen,
 // display of its own size again.
 bool ResizeScreen(QSize size, std::string& why);
 
+// Stops the window manager for a while from now, as a busy machine holds it up: what it is sent meanwhile
+// (a change of the screen, a window's request) it handles once it goes on, in order. Whether it was
+// stopped (not without a window manager).
+bool HoldTheWindowManager(std::chrono::milliseconds time);
+
 // Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
 std::string RunTool(const std::string& command);
 
