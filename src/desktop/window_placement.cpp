@@ -162,9 +162,6 @@ QPoint WindowPlacement::KeptOnItsScreen(const QRect& client, const QMargins& fra
 // later: it is put back where it was placed. A window shown before stays where it was when hidden, as
 // the user may have dragged it there.
 void WindowPlacement::TakeThePlaceGivenWhileHidden() {
-  // A window shown anew stood on no screen that changed: the moves that follow are the window manager
-  // framing it (openbox's frame starts at the screen's corner), none to correct.
-  screen_settles_at_ = {};
   if (!place_when_shown_) return;
   if (window_.geometry().topLeft() != *place_when_shown_)
     window_.setGeometry(QRect(*place_when_shown_, window_.size()));
