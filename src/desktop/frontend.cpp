@@ -199,7 +199,11 @@ void Frontend::KeepTheWindowsOnTheScreens() {
         break;
       }
     }
-    for (auto& [form, window] : windows_) window->StandAsAtAStart(shift);
+    // The main window first: the others stop below its title bar where a start on the new screen puts it.
+    FormWindow* main = MainWindow();
+    if (main != nullptr) main->StandAsAtAStart(shift);
+    for (auto& [form, window] : windows_)
+      if (window != main) window->StandAsAtAStart(shift);
   });
 }
 
