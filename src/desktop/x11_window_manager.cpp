@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +21,20 @@ namespace desktop {
 namespace {
 
 #if QT_CONFIG(xcb)
-xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+// The atom's number, asked now and taken later (AtomAnswered), so that other requests can go with it.
+xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, std::string_view name) {
+  return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t AtomAnswered(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked, nullptr);
   const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   std::free(reply);
   return atom;
+}
+
+xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
+  return AtomAnswered(connection, AskForAtom(connection, name));
 }
 
 // Whether a list of atoms on the window (such as _NET_WM_STATE) holds the atom.
@@ -276,12 +284,14 @@ void WaitForTheWindowManagersWord(QWidget& window) {
   const xcb_window_t root = RootOf(connection, id);
   if (root == XCB_WINDOW_NONE || !WindowManagerRuns(connection, root)) return;
   // The answer is sent to the window, where Qt takes it in its own time: a connection of the program's
-  // own hears it now. The display is the one Qt opened, from DISPLAY.
-  static xcb_connection_t* const listener = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(listener) != 0) return;
-  const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY, none = 0;
-  xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &structure);
-  std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
+  // own hears it now. It is made for the wait, on the display Qt opened (from DISPLAY), and closed after
+  // it, which ends what it listened to.
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> listener(xcb_connect(nullptr, nullptr),
+                                                                              &xcb_disconnect);
+  if (xcb_connection_has_error(listener.get()) != 0) return;
+  const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(listener.get(), id, XCB_CW_EVENT_MASK, &structure);
+  std::free(xcb_get_input_focus_reply(listener.get(), xcb_get_input_focus(listener.get()), nullptr));
   const qreal ratio = window.devicePixelRatioF();
   const QSize size = (QSizeF(window.size()) * ratio).toSize();
   const uint32_t values[] = {static_cast<uint32_t>(std::max(1, size.width())),
@@ -292,7 +302,7 @@ void WaitForTheWindowManagersWord(QWidget& window) {
   bool answered = false;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   while (!answered && std::chrono::steady_clock::now() < end) {
-    xcb_generic_event_t* event = xcb_poll_for_event(listener);
+    xcb_generic_event_t* event = xcb_poll_for_event(listener.get());
     if (event == nullptr) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
@@ -301,9 +311,6 @@ void WaitForTheWindowManagersWord(QWidget& window) {
       answered = reinterpret_cast<xcb_configure_notify_event_t*>(event)->window == id;
     std::free(event);
   }
-  xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &none);
-  std::free(xcb_get_input_focus_reply(listener, xcb_get_input_focus(listener), nullptr));
-  while (xcb_generic_event_t* event = xcb_poll_for_event(listener)) std::free(event);
 #else
   (void)window;
 #endif
@@ -452,14 +459,17 @@ std::optional<StackingTold> StackingOnTheScreen(const QWidget& window, const QWi
 #if QT_CONFIG(xcb)
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return std::nullopt;
+  // Asked with the stacking, so that it costs no wait of its own; the number is the one of the X server Qt
+  // talks to now (a test program meets several in turn, each numbering its atoms its own way).
+  const xcb_intern_atom_cookie_t extents_asked = AskForAtom(connection, "_NET_FRAME_EXTENTS");
   const std::optional<StackedInFront> stacked =
       StackingOf(connection, static_cast<xcb_window_t>(window.internalWinId()),
                  static_cast<xcb_window_t>(other.internalWinId()));
+  const xcb_atom_t extents = AtomAnswered(connection, extents_asked);
   if (!stacked) return std::nullopt;
   if (stacked->in_front) return StackingTold{true, {}};
   // A window manager's frame window may hold more than the frame the user sees (invisible borders to
   // grab for resizing): the frame it says it draws, where it says one.
-  static const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
   if (const std::optional<QMargins> told =
           FrameExtentsOf(connection, static_cast<xcb_window_t>(other.internalWinId()), extents))
     return StackingTold{false, other.geometry().marginsAdded(*told)};
