@@ -924,8 +924,20 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
     return desktop::KeptOnScreen(QRect(given, WindowOf(name)->size()), DrawnFrame(IdOf(name)), FreeArea(),
                                  kept);
   }
+  // A window wider than the free area that the window manager holds at the area's edge once moved
+  // (IcewmHoldsWideWindowsAtTheEdge): no move request puts its frame's left border on the screen.
+  bool HeldAtTheEdge(const char* name) {
+    return Manager() == WindowManager::kIcewm && IcewmHoldsWideWindowsAtTheEdge() &&
+           Framed(name).width() > FreeArea().width();
+  }
+  // Where a start puts it, or, held at the edge, as near as the window manager lets it come.
   bool StandsAsAStartPutsIt(const char* name, QSize size) {
-    return ClientOrigin(IdOf(name)) == StartPlace(name, size);
+    const QPoint at = ClientOrigin(IdOf(name)), start = StartPlace(name, size);
+    return at == start || (HeldAtTheEdge(name) && at == QPoint(FreeArea().left(), start.y()));
+  }
+  // The frame's left edge on the free area, but for the border of one held at the edge.
+  int LeftEdgeOnTheArea(const char* name) {
+    return Framed(name).left() + (HeldAtTheEdge(name) ? DrawnFrame(IdOf(name)).left() : 0);
   }
   std::string Where(const char* name, QSize size) {
     const QRect framed = Framed(name), area = FreeArea();
@@ -975,7 +987,7 @@ TEST_P(AfterTheAnalysisTheScreenChanges, BackAndForthEveryWindowStandsAsAStartOn
     Settle(kSettling);
     for (const char* name : {"frmAg0", "frmAg3"}) {
       EXPECT_TRUE(StandsAsAStartPutsIt(name, size)) << Where(name, size);
-      EXPECT_GE(Framed(name).left(), FreeArea().left()) << Where(name, size);
+      EXPECT_GE(LeftEdgeOnTheArea(name), FreeArea().left()) << Where(name, size);
       EXPECT_GE(Framed(name).top(), FreeArea().top()) << Where(name, size);
     }
   }
@@ -996,7 +1008,7 @@ TEST_P(AfterTheAnalysisTheScreenChanges, UnderABusyWindowManagerEveryWindowStand
   Settle(kSettling);
   for (const char* name : {"frmAg0", "frmAg3"}) {
     EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
-    EXPECT_GE(Framed(name).left(), FreeArea().left()) << Where(name, smaller);
+    EXPECT_GE(LeftEdgeOnTheArea(name), FreeArea().left()) << Where(name, smaller);
   }
 }
 

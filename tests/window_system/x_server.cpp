@@ -634,6 +634,18 @@ QPoint ClientOrigin(const std::string& window) {
   return {number_after("Absolute upper-left X:"), number_after("Absolute upper-left Y:")};
 }
 
+bool IcewmHoldsWideWindowsAtTheEdge() {
+  static const bool holds = [] {
+    int major = 0, minor = 0;
+    const std::string version = RunTool("icewm --version");
+    const size_t at = version.find("IceWM ");
+    if (at == std::string::npos || std::sscanf(version.c_str() + at, "IceWM %d.%d", &major, &minor) != 2)
+      return false;
+    return major > 3 || (major == 3 && minor > 3);
+  }();
+  return holds;
+}
+
 namespace {
 
 // The first four numbers of a CARDINAL property as xprop prints it ("NAME(CARDINAL) = a, b, c, d");

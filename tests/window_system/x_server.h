@@ -94,6 +94,12 @@ bool Above(const std::string& upper, const std::string& lower);
 bool FramedInFront(const std::string& upper, const std::string& lower);
 // Where the window's own area begins on the screen, inside the window manager's frame.
 QPoint ClientOrigin(const std::string& window);
+// Whether the icewm installed holds the client area of a window wider than the free area at the area's
+// left edge after a change of the screen, its frame's left border off the screen, whatever the window is
+// asked (icewm after 3.3, as in Debian 13, clamps every move that names the left edge; 3.3 moves the
+// windows to the screen's corner itself at the change, where no move across is needed). Only a window
+// mapped anew is put where it asks.
+bool IcewmHoldsWideWindowsAtTheEdge();
 // What the window manager's frame adds round the window on each side (_NET_FRAME_EXTENTS).
 QMargins FrameExtents(const std::string& window);
 // The frame drawn round the window on each side: as the window manager says (_NET_FRAME_EXTENTS), else
