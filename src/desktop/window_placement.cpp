@@ -38,6 +38,8 @@ DrawnFrames& Drawn() {
 
 QMargins WindowManagersFrame() {
   DrawnFrames& drawn = Drawn();
+  // None kept, none to forget: no need to ask (no window manager runs, or it has framed nothing yet).
+  if (drawn.widest.isNull()) return {};
   if (WindowManagerSeen now = TheWindowManagerNow(); now != drawn.drawn_by) drawn = {{}, std::move(now)};
   return drawn.widest;
 }
@@ -50,7 +52,10 @@ QMargins Widest(const QMargins& a, const QMargins& b) {
 void NoteTheFrameDrawn(const QMargins& frame) {
   // One the same as the widest changes nothing, whichever window manager drew it.
   if (frame.isNull() || frame == Drawn().widest) return;
-  WindowManagersFrame();  // forgets those of a window manager gone
+  if (Drawn().widest.isNull())
+    Drawn().drawn_by = TheWindowManagerNow();  // the first drawn
+  else
+    WindowManagersFrame();  // forgets those of a window manager gone
   Drawn().widest = Widest(Drawn().widest, frame);
 }
 
@@ -151,10 +156,14 @@ QPoint WindowPlacement::KeptOnItsScreen(const QRect& client, const QMargins& fra
   QScreen* screen = QGuiApplication::screenAt(client.marginsAdded(frame).center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return client.topLeft();
-  std::optional<LineKept> kept;
-  if (const std::optional<int> line = title_bar_kept_ ? title_bar_kept_() : std::nullopt)
-    kept = LineKept{*line, screen->geometry().bottom()};
-  return KeptOnScreen(client, frame, screen->availableGeometry(), kept);
+  const QPoint kept_on_the_area = KeptOnScreen(client, frame, screen->availableGeometry());
+  // The main window's title bar stops only a frame moved up; where it lies is asked of the main window
+  // only then, as it takes the window manager's word on its frame.
+  if (kept_on_the_area.y() >= client.y() || !title_bar_kept_) return kept_on_the_area;
+  const std::optional<int> line = title_bar_kept_();
+  if (!line) return kept_on_the_area;
+  return KeptOnScreen(client, frame, screen->availableGeometry(),
+                      LineKept{*line, screen->geometry().bottom()});
 }
 
 // A window manager that answers the frame-size request of a window not yet shown may move the unmapped
