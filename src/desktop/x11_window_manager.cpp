@@ -398,18 +398,12 @@ WindowManagerSeen TheWindowManagerNow() {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   if (screen == nullptr) return seen;
   // Asked whenever a window is placed: the requests of a step go together, three round trips in all.
-  const auto intern = [connection](std::string_view name) {
-    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-  };
   const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(connection, screen->root);
-  const xcb_intern_atom_cookie_t interned[] = {intern("_NET_SUPPORTING_WM_CHECK"), intern("_NET_WM_NAME"),
-                                               intern("UTF8_STRING")};
+  const xcb_intern_atom_cookie_t interned[] = {AskForAtom(connection, "_NET_SUPPORTING_WM_CHECK"),
+                                               AskForAtom(connection, "_NET_WM_NAME"),
+                                               AskForAtom(connection, "UTF8_STRING")};
   xcb_atom_t atoms[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, interned[i], nullptr);
-    atoms[i] = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-  }
+  for (int i = 0; i < 3; ++i) atoms[i] = AtomAnswered(connection, interned[i]);
   xcb_get_window_attributes_reply_t* root = xcb_get_window_attributes_reply(connection, attributes, nullptr);
   seen.manages = root != nullptr && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
   std::free(root);
