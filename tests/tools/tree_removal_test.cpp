@@ -1,20 +1,26 @@
 // A folder is removed however deep it goes, with one descriptor free and a small stack, never
-// following a link out of it.
+// following a link out of it, never leaving it when a folder on its way is moved meanwhile, and in
+// time that grows with what it holds.
 #include "tools/driver/tree_removal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/child_status.h"
 #include "tests/support/deep_folders.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace driver {
@@ -32,13 +38,14 @@ int LowestFree() {
 // RemoveTree's result for `path` in a child process with `free` descriptors free below its limit and a
 // stack that may grow to 256 KiB, far less than a removal that went down by calling itself would take:
 // -1 when the child did not end by itself (a crash on its stack).
-int RemovedInChild(const fs::path& path, int free) {
+int RemovedInChild(const fs::path& path, int free, DescentWatcher watcher = nullptr) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     const rlimit stack{256 * 1024, 256 * 1024};
     const auto descriptors = static_cast<rlim_t>(LowestFree() + free);
     const rlimit files{descriptors, descriptors};
     if (::setrlimit(RLIMIT_STACK, &stack) != 0 || ::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(255);
+    WatchDescents(watcher);
     ::_exit(RemoveTree(path.c_str()));
   }
   const int status = testsupport::StatusWithin(pid, 120);
@@ -96,6 +103,146 @@ TEST(TreeRemoval, WithNoDescriptorFreeTheFolderStaysWithTheReason) {
   testsupport::MakeDeepFolders(top, 1, 3);
   EXPECT_EQ(RemovedInChild(top, 0), EMFILE);
   EXPECT_TRUE(fs::exists(top / "branch0" / "d" / "d" / "f"));
+}
+
+// What a test moves, and where to, once a removal stands at a depth.
+struct Move {
+  int at_depth = 0;
+  fs::path from, to;
+};
+Move move;
+
+void MoveAtDepth(int depth) {
+  if (depth == move.at_depth) fs::rename(move.from, move.to);
+}
+
+// Files beside the run folder and in the folders above it, as a user's own: none may go.
+std::vector<fs::path> PlantTheUsersFiles(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> files;
+  for (const fs::path& folder : folders) {
+    for (const char* name : {"notes", "zz-notes", "00-notes"}) {
+      files.push_back(folder / name);
+      testsupport::WriteBytes(files.back(), "the user's");
+    }
+    fs::create_directories(folder / "kept" / "inside");
+    files.push_back(folder / "kept" / "inside" / "file");
+    testsupport::WriteBytes(files.back(), "the user's");
+  }
+  return files;
+}
+
+// A folder on the removal's way, moved while it removes deep inside it, to the top of the run folder
+// or out beside it: going back up by ".." from there leads elsewhere than it came down through, into
+// folders that are not the run's. What stays in the run folder goes; nothing outside it is touched;
+// what was moved out stays where it went.
+TEST(TreeRemoval, AFolderMovedOnItsWayNeverTakesItOutOfTheFolder) {
+  struct Case {
+    const char* what;
+    bool out;  // moved out beside the run folder, else to its top
+    int free;  // descriptors
+  };
+  const Case cases[] = {
+      {"moved to the top, descriptors to spare", false, 16},
+      {"moved out, descriptors to spare", true, 16},
+      {"moved to the top, one descriptor free", false, 1},
+      {"moved out, one descriptor free", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path above = temp.Path() / "home", tmp = above / "tmp", run = tmp / "run",
+                   beside = above / "beside";
+    fs::create_directories(run / "a" / "b" / "c" / "d" / "e");
+    fs::create_directories(run / "x" / "y");
+    fs::create_directories(beside);
+    for (int file = 0; file < 50; ++file)
+      testsupport::WriteBytes(run / "a" / "b" / "c" / "d" / "e" / std::to_string(file), "run");
+    const std::vector<fs::path> users = PlantTheUsersFiles({temp.Path(), above, tmp, beside});
+    move = {5, run / "a" / "b" / "c" / "d", c.out ? beside / "d" : run / "d"};
+
+    EXPECT_EQ(RemovedInChild(run, c.free, MoveAtDepth), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(run)));
+    for (const fs::path& file : users) EXPECT_EQ(testsupport::FileBytes(file), "the user's") << file;
+    if (c.out) {
+      EXPECT_TRUE(fs::is_directory(beside / "d"));
+    }
+  }
+}
+
+// Folders nested deeper than the levels the removal was given stay, and say so; the rest goes.
+TEST(TreeRemoval, FoldersDeeperThanItsLevelsStayAndSaySo) {
+  testsupport::ScopedTempDir temp;
+  const fs::path run = temp.Path() / "run";
+  fs::create_directory(run);
+  testsupport::MakeDeepFolders(run, 2, 5);
+  fs::rename(run / "branch1", run / "shallow");
+  fs::remove_all(run / "shallow" / "d" / "d");
+  RemovalLevel levels[4];
+  EXPECT_EQ(RemoveTree(run.c_str(), levels), kFoldersTooDeep);
+  EXPECT_FALSE(fs::exists(run / "shallow"));
+  EXPECT_TRUE(fs::exists(run / "branch0" / "d" / "d" / "d"));
+  EXPECT_FALSE(fs::exists(run / "branch0" / "d" / "d" / "f"));
+  EXPECT_STREQ(RemovalFailureText(kFoldersTooDeep), "it holds folders nested more than 65,535 deep");
+  EXPECT_STREQ(RemovalFailureText(EACCES), "Permission denied");
+}
+
+// Sets `folder` and what it holds back to a mode anyone may remove, the test's own user included.
+void OpenUp(const fs::path& folder) {
+  std::error_code ignored;
+  fs::permissions(folder, fs::perms::owner_all, ignored);
+  for (fs::recursive_directory_iterator it(folder, ignored), end; it != end; it.increment(ignored))
+    if (it->is_directory(ignored)) fs::permissions(it->path(), fs::perms::owner_all, ignored);
+}
+
+// RemoveTree's result for `run` as an ordinary user, who is refused what the permissions refuse.
+std::optional<int> RemovedAsAnOrdinaryUser(const fs::path& top, const fs::path& run) {
+  testsupport::HandOverToTheOrdinaryUser(top);
+  const std::optional<std::string> result =
+      testsupport::RunAsAnOrdinaryUser(top, [&run] { return std::to_string(RemoveTree(run.c_str())); });
+  if (!result.has_value()) return std::nullopt;
+  return std::stoi(*result);
+}
+
+// A folder that may be read but not searched cannot be left by "..": the removal finds its way back
+// from the top and goes on, so that everything else goes.
+TEST(TreeRemoval, AFolderThatMayBeReadButNotSearchedStopsNothingElse) {
+  testsupport::ScopedTempDir temp;
+  const fs::path run = temp.Path() / "run", unsearchable = run / "x" / "unsearchable";
+  fs::create_directories(unsearchable);
+  testsupport::WriteBytes(unsearchable / "file", "stays");
+  for (int folder = 0; folder < 200; ++folder) {
+    fs::create_directories(run / "x" / std::to_string(folder) / "inside");
+    testsupport::WriteBytes(run / "x" / std::to_string(folder) / "inside" / "file", "goes");
+  }
+  fs::permissions(unsearchable, fs::perms::owner_read);
+  EXPECT_EQ(RemovedAsAnOrdinaryUser(temp.Path(), run), EACCES);
+  OpenUp(run);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(run / "x")) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"unsearchable"});
+  EXPECT_EQ(testsupport::FileBytes(unsearchable / "file"), "stays");
+}
+
+// Back up from each of many folders it could not empty, the removal goes on from where it was in the
+// folder above, never reading it again from its start: thousands take a moment, not the square of it.
+TEST(TreeRemoval, ManyFoldersThatCannotBeEmptiedTakeAMoment) {
+  constexpr int kFolders = 4000;
+  testsupport::ScopedTempDir temp;
+  const fs::path run = temp.Path() / "run", many = run / "many";
+  fs::create_directories(many);
+  for (int folder = 0; folder < kFolders; ++folder) {
+    const fs::path locked = many / std::to_string(folder);
+    fs::create_directory(locked);
+    testsupport::WriteBytes(locked / "file", "stays");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(RemovedAsAnOrdinaryUser(temp.Path(), run), EACCES);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::seconds(3));
+  OpenUp(run);
+  EXPECT_EQ(testsupport::FileBytes(many / "0" / "file"), "stays");
+  EXPECT_EQ(testsupport::FileBytes(many / std::to_string(kFolders - 1) / "file"), "stays");
 }
 
 }  // namespace

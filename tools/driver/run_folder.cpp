@@ -95,8 +95,7 @@ bool RemoveFolderOrSay() {
   const int error = RemoveFolder(handled.path);
   if (error == 0) return true;
   if (handled.said == nullptr) return false;
-  const char* reason = ::strerrordesc_np(error);
-  if (reason == nullptr) reason = "Unknown error";
+  const char* reason = RemovalFailureText(error);
   size_t size = handled.said_size;
   for (; *reason != '\0' && size + 1 < handled.capacity; ++reason) handled.said[size++] = *reason;
   handled.said[size++] = '\n';
