@@ -150,14 +150,17 @@ TEST(TreeRemoval, AFolderMovedOnItsWayNeverTakesItOutOfTheFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::ScopedTempDir temp;
-    const fs::path above = temp.Path() / "home", tmp = above / "tmp", run = tmp / "run",
-                   beside = above / "beside";
+    // Deep in the test's own folder: a removal that climbs by the levels it went down stops short of
+    // the folders above it.
+    const fs::path above = temp.Path() / "1" / "2" / "3" / "4" / "5" / "home", tmp = above / "tmp",
+                   run = tmp / "run", beside = above / "beside";
     fs::create_directories(run / "a" / "b" / "c" / "d" / "e");
     fs::create_directories(run / "x" / "y");
     fs::create_directories(beside);
     for (int file = 0; file < 50; ++file)
       testsupport::WriteBytes(run / "a" / "b" / "c" / "d" / "e" / std::to_string(file), "run");
-    const std::vector<fs::path> users = PlantTheUsersFiles({temp.Path(), above, tmp, beside});
+    const std::vector<fs::path> users =
+        PlantTheUsersFiles({above.parent_path().parent_path(), above.parent_path(), above, tmp, beside});
     move = {5, run / "a" / "b" / "c" / "d", c.out ? beside / "d" : run / "d"};
 
     EXPECT_EQ(RemovedInChild(run, c.free, MoveAtDepth), 0);

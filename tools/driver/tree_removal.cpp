@@ -31,8 +31,7 @@ bool IsLevel(const struct stat& at, const RemovalLevel& level) {
 // Whether the entry `name` of the open folder `parent` is the folder `level` kept.
 bool IsFolder(int parent, const char* name, const RemovalLevel& level) {
   struct stat at {};
-  return ::fstatat(parent, name, &at, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(at.st_mode) &&
-         IsLevel(at, level);
+  return ::fstatat(parent, name, &at, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(at.st_mode) && IsLevel(at, level);
 }
 
 void Close(int& descriptor) {
@@ -208,9 +207,7 @@ class TreeRemoval {
     const int next = OpenHere(name);
     if (next < 0) return Restored(errno);
     struct stat at {};
-    const int error = ::fstat(next, &at) != 0                 ? errno
-                      : at.st_dev != levels_[depth_].device ? EBUSY
-                                                            : 0;
+    const int error = ::fstat(next, &at) != 0 ? errno : at.st_dev != levels_[depth_].device ? EBUSY : 0;
     if (error != 0) {
       ::close(next);
       return Restored(error);
