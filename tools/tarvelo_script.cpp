@@ -251,17 +251,36 @@ int ReportScript(const std::string& given, int error, int status) {
   return 2;
 }
 
+// The script's descriptor, closed once no more of it is read: under a low limit of open files the
+// removal of the run's folder needs its number.
+class ScriptDescriptor {
+ public:
+  explicit ScriptDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ScriptDescriptor(const ScriptDescriptor&) = delete;
+  ScriptDescriptor& operator=(const ScriptDescriptor&) = delete;
+  ~ScriptDescriptor() { Close(); }
+  int Get() const { return descriptor_; }
+  // Closes it, standard input too: nothing reads it after the script.
+  void Close() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+  }
+
+ private:
+  int descriptor_;
+};
+
 // A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
 // status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
 void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
-                          [[maybe_unused]] int script_descriptor) {
+                          [[maybe_unused]] ScriptDescriptor& script) {
 #ifdef TARVELO_WITH_QT
-  desktop::OnFrontendFailure([&run, script_descriptor](const std::string& why) {
+  desktop::OnFrontendFailure([&run, &script](const std::string& why) {
     // A failure that a signal's removal of the runtime folder brought about is the signal's.
     if (run) run->EndBySignalComing();
     std::cerr << "tarvelo-script: " << why << '\n';
     // No more of the script is read: its descriptor goes to the removal, with the run's own.
-    ::close(script_descriptor);
+    script.Close();
     if (run) run->Remove();
     std::_Exit(1);
   });
@@ -345,9 +364,9 @@ int main(int argc, char** argv) {
     return ReportOutput(output, 0);
   }
 
-  const int script_descriptor = OpenScript(args.script_name, closed.input);
-  if (script_descriptor < 0) return ReportScript(args.script_name, errno, 0);
-  driver::CheckedInput input(script_descriptor);
+  ScriptDescriptor script_descriptor(OpenScript(args.script_name, closed.input));
+  if (script_descriptor.Get() < 0) return ReportScript(args.script_name, errno, 0);
+  driver::CheckedInput input(script_descriptor.Get());
   std::istream script(&input);
 
   // The run's own folder, for its frames when no folder is named for them, and for the runtime folder
@@ -375,6 +394,8 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "tarvelo-script: the run failed: an exception of no standard kind\n";
   }
+  // The run reads no more of its script: its descriptor is free for the removal of its folder.
+  script_descriptor.Close();
   if (PipeClosed(output, errors)) return EndByClosedPipe(run);
   status = ReportOutput(output, ReportScript(args.script_name, input.Error(), status));
   // A folder it could not remove is named, and a run that went well ends with status 1 then.
