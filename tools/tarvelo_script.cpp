@@ -251,18 +251,20 @@ int ReportScript(const std::string& given, int error, int status) {
   return 2;
 }
 
-// The script's descriptor, closed once no more of it is read: under a low limit of open files the
-// removal of the run's folder needs its number.
+// The script's descriptor, closed once no more of it is read, standard input too: under a low limit of
+// open files the removal of the run's folder needs its number.
 class ScriptDescriptor {
  public:
   explicit ScriptDescriptor(int descriptor) : descriptor_(descriptor) {}
   ScriptDescriptor(const ScriptDescriptor&) = delete;
   ScriptDescriptor& operator=(const ScriptDescriptor&) = delete;
-  ~ScriptDescriptor() { Close(); }
-  int Get() const { return descriptor_; }
-  // Closes it, standard input too: nothing reads it after the script.
-  void Close() {
+  ~ScriptDescriptor() {
     if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  int Get() const { return descriptor_; }
+  // Hands it to the run's folder, which closes it before it is removed, at the run's end or by a signal.
+  void HandTo(driver::RunFolder& run) {
+    run.CloseBeforeRemoval(descriptor_);
     descriptor_ = -1;
   }
 
@@ -272,15 +274,13 @@ class ScriptDescriptor {
 
 // A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
 // status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
-void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
-                          [[maybe_unused]] ScriptDescriptor& script) {
+void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run) {
 #ifdef TARVELO_WITH_QT
-  desktop::OnFrontendFailure([&run, &script](const std::string& why) {
+  desktop::OnFrontendFailure([&run](const std::string& why) {
     // A failure that a signal's removal of the runtime folder brought about is the signal's.
     if (run) run->EndBySignalComing();
     std::cerr << "tarvelo-script: " << why << '\n';
     // No more of the script is read: its descriptor goes to the removal, with the run's own.
-    script.Close();
     if (run) run->Remove();
     std::_Exit(1);
   });
@@ -383,7 +383,8 @@ int main(int argc, char** argv) {
   }
   // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
   args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };
-  EndOnFrontendFailure(run, script_descriptor);
+  script_descriptor.HandTo(*run);
+  EndOnFrontendFailure(run);
   int status = 1;
   try {
     status = RunProgram(args, script, out, run);
@@ -394,8 +395,6 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "tarvelo-script: the run failed: an exception of no standard kind\n";
   }
-  // The run reads no more of its script: its descriptor is free for the removal of its folder.
-  script_descriptor.Close();
   if (PipeClosed(output, errors)) return EndByClosedPipe(run);
   status = ReportOutput(output, ReportScript(args.script_name, input.Error(), status));
   // A folder it could not remove is named, and a run that went well ends with status 1 then.

@@ -1409,20 +1409,22 @@ TEST(TarveloScript, ARelativeTemporaryFolderLeavesNothingWithOneDescriptorFree) 
 
 // Under a limit of open files that leaves the run no descriptor of its own but its script's (`ulimit -n
 // 4`), with the runtime folder in its folder, what the run no longer needs is closed before the folder
-// is removed: the folder goes, with nothing said, whether the script is a file or standard input and
-// whether the run ends at the script's end or at a closed pipe (SIGPIPE blocked: status 1).
+// is removed: the folder goes, with nothing said, whether the script is a file or standard input, and
+// whether the run ends at the script's end, at a closed pipe (SIGPIPE blocked: status 1) or by a signal
+// while it waits for its script (a file, /dev/stdin, opened anew).
 TEST(TarveloScript, UnderALowLimitOfOpenFilesTheRunsFolderStillGoes) {
   const PipeSignalIgnored pipe_signal_ignored;
+  enum Ending { kScriptEnd, kClosedPipe, kSignal };
   struct Case {
     const char* what;
     bool script_a_file;
-    bool closed_pipe;
-    int status;
+    Ending ending;
   };
   const Case cases[] = {
-      {"a script file", true, false, 0},
-      {"the script on standard input", false, false, 0},
-      {"a script file, a closed pipe, SIGPIPE blocked", true, true, 1},
+      {"a script file", true, kScriptEnd},
+      {"the script on standard input", false, kScriptEnd},
+      {"a script file, a closed pipe, SIGPIPE blocked", true, kClosedPipe},
+      {"a script file, SIGTERM", true, kSignal},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1433,20 +1435,37 @@ TEST(TarveloScript, UnderALowLimitOfOpenFilesTheRunsFolderStillGoes) {
     Setting setting;
     setting.descriptors = 4;
     setting.variables.push_back("XDG_RUNTIME_DIR=");
-    if (c.closed_pipe) setting.blocked.push_back(SIGPIPE);
-    const Descriptor in(::open(script.c_str(), O_RDONLY | O_CLOEXEC));
+    if (c.ending == kClosedPipe) setting.blocked.push_back(SIGPIPE);
+    Pipe in, out;
+    const Descriptor script_file(::open(script.c_str(), O_RDONLY | O_CLOEXEC));
     const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
-    Pipe out;
-    out.read_end->Close();
-    const Descriptor out_file(OpenForOutput(temp.Path() / "out.txt"));
+    if (c.ending == kClosedPipe) out.read_end->Close();
+    std::string name = c.script_a_file ? script.string() : "-";
+    if (c.ending == kSignal) name = "/dev/stdin";
     const pid_t pid = StartDriver(
-        {c.script_a_file ? script.string() : "-"},
-        {in.Get(), c.closed_pipe ? out.write_end->Get() : out_file.Get(), err.Get()}, tmp, {}, setting);
+        {name},
+        {c.ending == kSignal ? in.read_end->Get() : script_file.Get(), out.write_end->Get(), err.Get()}, tmp,
+        {}, setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    std::string facts;
+    if (c.ending == kSignal) {
+      ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+      ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, 1));
+      ::kill(pid, SIGTERM);
+    }
+    if (c.ending != kClosedPipe) facts += ReadAll(out.read_end->Get());
+    in.write_end->Close();
     const int status = StatusOf(pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << Described(status);
+    if (c.ending == kSignal) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << Described(status);
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (c.ending == kClosedPipe ? 1 : 0))
+          << Described(status);
+    }
     EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
-    if (!c.closed_pipe) {
-      EXPECT_NE(testsupport::FileBytes(temp.Path() / "out.txt").find("forms.Count\t"), std::string::npos);
+    if (c.ending != kClosedPipe) {
+      EXPECT_NE(facts.find("forms.Count\t"), std::string::npos);
     }
     EXPECT_TRUE(fs::is_empty(tmp));
   }
