@@ -251,17 +251,36 @@ int ReportScript(const std::string& given, int error, int status) {
   return 2;
 }
 
+// The script's descriptor, closed once no more of it is read, standard input too: under a low limit of
+// open files the removal of the run's folder needs its number.
+class ScriptDescriptor {
+ public:
+  explicit ScriptDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ScriptDescriptor(const ScriptDescriptor&) = delete;
+  ScriptDescriptor& operator=(const ScriptDescriptor&) = delete;
+  ~ScriptDescriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  int Get() const { return descriptor_; }
+  // Hands it to the run's folder, which closes it before it is removed, at the run's end or by a signal.
+  void HandTo(driver::RunFolder& run) {
+    run.CloseBeforeRemoval(descriptor_);
+    descriptor_ = -1;
+  }
+
+ private:
+  int descriptor_;
+};
+
 // A desktop frontend that cannot start (no platform under a low limit of open files) ends the run with
 // status 1 and a line that says why, its folder removed, rather than by Qt's abort with the folder left.
-void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run,
-                          [[maybe_unused]] int script_descriptor) {
+void EndOnFrontendFailure([[maybe_unused]] std::optional<driver::RunFolder>& run) {
 #ifdef TARVELO_WITH_QT
-  desktop::OnFrontendFailure([&run, script_descriptor](const std::string& why) {
+  desktop::OnFrontendFailure([&run](const std::string& why) {
     // A failure that a signal's removal of the runtime folder brought about is the signal's.
     if (run) run->EndBySignalComing();
     std::cerr << "tarvelo-script: " << why << '\n';
     // No more of the script is read: its descriptor goes to the removal, with the run's own.
-    ::close(script_descriptor);
     if (run) run->Remove();
     std::_Exit(1);
   });
@@ -345,9 +364,9 @@ int main(int argc, char** argv) {
     return ReportOutput(output, 0);
   }
 
-  const int script_descriptor = OpenScript(args.script_name, closed.input);
-  if (script_descriptor < 0) return ReportScript(args.script_name, errno, 0);
-  driver::CheckedInput input(script_descriptor);
+  ScriptDescriptor script_descriptor(OpenScript(args.script_name, closed.input));
+  if (script_descriptor.Get() < 0) return ReportScript(args.script_name, errno, 0);
+  driver::CheckedInput input(script_descriptor.Get());
   std::istream script(&input);
 
   // The run's own folder, for its frames when no folder is named for them, and for the runtime folder
@@ -364,7 +383,8 @@ int main(int argc, char** argv) {
   }
   // No line is carried out once a signal has come, or once what is said of the run meets a closed pipe.
   args.options.ended = [&errors, &run] { return (run && run->SignalComing()) || errors.Error() == EPIPE; };
-  EndOnFrontendFailure(run, script_descriptor);
+  script_descriptor.HandTo(*run);
+  EndOnFrontendFailure(run);
   int status = 1;
   try {
     status = RunProgram(args, script, out, run);

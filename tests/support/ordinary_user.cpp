@@ -193,6 +193,28 @@ std::optional<std::string> RunAsAnOrdinaryUser(const fs::path& folder,
 ProgramRun RunProgramAsAnOrdinaryUser(const fs::path& program, std::vector<std::string> arguments,
                                       std::vector<std::string> environment, const fs::path& folder,
                                       const std::string& input, int seconds) {
+  // The input waits in the pipe, whose reading end this process holds until the program has ended: a
+  // child that ends before it reads sends the test no SIGPIPE.
+  if (input.size() > 4096) {
+    ADD_FAILURE() << "an input of more than 4 KiB would not fit in the pipe";
+    return {};
+  }
+  int in[2] = {-1, -1};
+  if (::pipe2(in, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+    return {};
+  }
+  WriteAll(in[1], input.data(), input.size());
+  ::close(in[1]);
+  ProgramRun run = RunProgramAsAnOrdinaryUser(program, std::move(arguments), std::move(environment), folder,
+                                              in[0], seconds);
+  ::close(in[0]);
+  return run;
+}
+
+ProgramRun RunProgramAsAnOrdinaryUser(const fs::path& program, std::vector<std::string> arguments,
+                                      std::vector<std::string> environment, const fs::path& folder, int input,
+                                      int seconds) {
   ProgramRun run;
   // Everything the child needs is made before the fork: the copy of a program with threads must not
   // allocate.
@@ -203,11 +225,11 @@ ProgramRun RunProgramAsAnOrdinaryUser(const fs::path& program, std::vector<std::
   envp.push_back(nullptr);
   const int executable = ::open(program.c_str(), O_PATH | O_CLOEXEC);
   const int place = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1}, channel[2] = {-1, -1};
-  const bool piped = ::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0 &&
-                     ::pipe2(err, O_CLOEXEC) == 0 && ::pipe2(channel, O_CLOEXEC) == 0;
+  int out[2] = {-1, -1}, err[2] = {-1, -1}, channel[2] = {-1, -1};
+  const bool piped =
+      ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0 && ::pipe2(channel, O_CLOEXEC) == 0;
   const auto close_all = [&] {
-    for (int fd : {executable, place, in[0], in[1], out[0], out[1], err[0], err[1], channel[0], channel[1]})
+    for (int fd : {executable, place, out[0], out[1], err[0], err[1], channel[0], channel[1]})
       if (fd >= 0) ::close(fd);
   };
   if (executable < 0 || place < 0 || !piped) {
@@ -216,19 +238,9 @@ ProgramRun RunProgramAsAnOrdinaryUser(const fs::path& program, std::vector<std::
     close_all();
     return run;
   }
-  // The input waits in the pipe, whose reading end this process holds until then: a child that ends
-  // before it reads sends the test no SIGPIPE.
-  if (input.size() > 4096) {
-    ADD_FAILURE() << "an input of more than 4 KiB would not fit in the pipe";
-    close_all();
-    return run;
-  }
-  WriteAll(in[1], input.data(), input.size());
-  ::close(in[1]);
-  in[1] = -1;
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::dup2(in[0], STDIN_FILENO);
+    ::dup2(input, STDIN_FILENO);
     ::dup2(out[1], STDOUT_FILENO);
     ::dup2(err[1], STDERR_FILENO);
     // Every signal at its default and let through, whatever the test program does with them.
@@ -244,7 +256,7 @@ ProgramRun RunProgramAsAnOrdinaryUser(const fs::path& program, std::vector<std::
     // Told after the report: the child ends with no program run.
     Report(channel[1], kStartingTheProgram, errno);
   }
-  for (int fd : {executable, place, in[0], out[1], err[1], channel[1]}) ::close(fd);
+  for (int fd : {executable, place, out[1], err[1], channel[1]}) ::close(fd);
   if (pid < 0) {
     for (int fd : {out[0], err[0], channel[0]}) ::close(fd);
     ADD_FAILURE() << "no child: " << std::strerror(errno);

@@ -48,4 +48,12 @@ ProgramRun RunProgramAsAnOrdinaryUser(const std::filesystem::path& program,
                                       const std::filesystem::path& folder, const std::string& input,
                                       int seconds = 60);
 
+// The same with `input`, a descriptor of the test's own, on the program's standard input: the reading
+// end of a pipe the test writes to from another thread while the program runs, closed on exec in this
+// program so that its end reaches the program.
+ProgramRun RunProgramAsAnOrdinaryUser(const std::filesystem::path& program,
+                                      std::vector<std::string> arguments,
+                                      std::vector<std::string> environment,
+                                      const std::filesystem::path& folder, int input, int seconds = 60);
+
 }  // namespace testsupport

@@ -40,6 +40,7 @@
 #include "tests/support/child_environment.h"
 #include "tests/support/child_status.h"
 #include "tests/support/deep_folders.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/process_signals.h"
 #include "tests/support/shell_status.h"
 #include "tests/support/temp_dir.h"
@@ -83,14 +84,17 @@ struct Pipe {
   std::unique_ptr<Descriptor> read_end, write_end;
 };
 
-// What a program is started with besides: signals blocked, as a caller may leave them, one of them
-// waiting too (it stays pending across exec), variables set in its environment (NAME=VALUE) in place of
-// the test's own, and a system that refuses to remove any folder.
+// What a program is started with besides: signals blocked or ignored, as a caller may leave them, one
+// of them waiting too (it stays pending across exec), variables set in its environment (NAME=VALUE) in
+// place of the test's own, a system that refuses to remove any folder, and a limit of open files.
 struct Setting {
   std::vector<int> blocked;
+  std::vector<int> ignored;
   std::vector<std::string> variables;
   int pending = 0;            // a blocked signal that waits when the program starts; 0 for none
   bool folders_stay = false;  // no folder can be removed
+  rlim_t descriptors = 0;     // the most open files (as `ulimit -n`), the standard streams alone open;
+                              // 0 for the test's own limit
 };
 
 // A filter of system calls under which removing a folder fails with EBUSY, whoever asks: a folder the
@@ -132,6 +136,7 @@ pid_t StartOwnProcess(const char* program, std::vector<std::string>& args,
   struct sigaction by_default {};
   by_default.sa_handler = SIG_DFL;
   for (int signal = 1; signal < NSIG; ++signal) ::sigaction(signal, &by_default, nullptr);
+  for (const int signal : setting.ignored) ::signal(signal, SIG_IGN);
   ::sigprocmask(SIG_SETMASK, &mask, nullptr);
   if (setting.pending != 0) ::raise(setting.pending);
   if (setting.folders_stay && (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
@@ -146,6 +151,11 @@ pid_t StartOwnProcess(const char* program, std::vector<std::string>& args,
     const int from = streams[stream] == kDevNull ? ::open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY)
                                                  : streams[stream];
     if (from < 0 || (from != stream && ::dup2(from, stream) < 0)) ::_exit(127);
+  }
+  if (setting.descriptors != 0) {
+    // Nothing but the standard streams open, whatever this program was given by its own caller.
+    const rlimit files{setting.descriptors, setting.descriptors};
+    if (::syscall(SYS_close_range, 3U, ~0U, 0U) != 0 || ::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(127);
   }
   ::execve(program, arg_pointers.data(), environment_pointers.data());
   ::_exit(127);
@@ -179,7 +189,7 @@ pid_t Start(std::vector<std::string> args, const std::array<int, 3>& streams, co
   }
   pid_t pid = -1;
   int failed = 0;
-  if (setting.pending != 0 || setting.folders_stay) {
+  if (setting.pending != 0 || setting.folders_stay || !setting.ignored.empty() || setting.descriptors != 0) {
     pid = StartOwnProcess(args[0].c_str(), args, environment, streams, cwd, setting);
     failed = pid < 0 ? errno : 0;
   } else {
@@ -1099,6 +1109,34 @@ TEST(TarveloScript, ASigpipeTheCallerBlockedLeavesTheStatusAlone) {
   }
 }
 
+// A standard error that is a closed pipe ends the run with status 1 under a SIGPIPE the caller ignores
+// or blocks, as one on standard output does, where the run's last write is one there (--timing, after
+// the only line): the facts written whole, nothing left of the run's folder.
+TEST(TarveloScript, AClosedPipeOnStandardErrorEndsTheRunWithStatusOne) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  for (const bool ignored : {true, false}) {
+    SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE blocked");
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp";
+    const std::string first = FirstFacts(temp.Path());
+    fs::create_directories(tmp);
+    Setting setting;
+    (ignored ? setting.ignored : setting.blocked).push_back(SIGPIPE);
+    std::ofstream(temp.Path() / "given.script") << "dump forms\n";
+    const Descriptor in(::open((temp.Path() / "given.script").c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor out(OpenForOutput(temp.Path() / "out.txt"));
+    Pipe err;
+    err.read_end->Close();
+    const pid_t pid =
+        StartDriver({"--timing", "-"}, {in.Get(), out.Get(), err.write_end->Get()}, tmp, {}, setting);
+    err.write_end->Close();
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "out.txt"), first);
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
 // Each byte given repeated `count` times.
 std::string Repeated(const std::string& bytes, int count) {
   std::string all;
@@ -1194,6 +1232,74 @@ TEST(TarveloScript, EveryNameItShowsIsEscapedAndNoLongerThanTheSystemTakes) {
   }
 }
 
+// A name found wrong only after its line was carried out, or at the run's end, is cut as every name
+// is: a printto file that a folder takes the place of before a document is written into it, and a
+// frames folder below a link that leads nowhere, with that link's name. Named from the folder the run
+// is in, through folders whose names are escapes, each is shown up to 4,096 characters and cut there.
+TEST(TarveloScript, ANameFoundWrongOnlyLaterIsCutAsEveryName) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  fs::create_directories(tmp);
+  const std::string esc = "\x1b", shown_esc = "\\x1b";
+  // Five folders of 200 escapes each: 4,004 characters shown.
+  std::string deep = Repeated(esc, 200), shown_deep = Repeated(shown_esc, 200);
+  for (int level = 1; level < 5; ++level) {
+    deep += "/" + Repeated(esc, 200);
+    shown_deep += "/" + Repeated(shown_esc, 200);
+  }
+  fs::create_directories(temp.Path() / deep);
+  // 4,005 characters, then 22 escapes shown whole, and the 23rd cut.
+  const std::string link = deep + "/" + Repeated(esc, 50), pdf = link + ".pdf";
+  const std::string shown = shown_deep + "/" + Repeated(shown_esc, 22) + "…";
+  fs::create_symlink("nowhere", temp.Path() / link);
+  {
+    SCOPED_TRACE("--frames below a link that leads nowhere");
+    Pipe in;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid = StartDriver({"--frames", link + "/frames", "-"},
+                                  {in.read_end->Get(), kDevNull, err.Get()}, tmp, temp.Path());
+    in.read_end->Close();
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+    in.write_end->Close();
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
+              "tarvelo-script: cannot keep the frame files in " + shown + ": it cannot be made: " + shown +
+                  " is a symbolic link that leads nowhere\n");
+  }
+  {
+    SCOPED_TRACE("printto, a folder put at the name after the line");
+    Pipe in, out;
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    const pid_t pid =
+        StartDriver({"-"}, {in.read_end->Get(), out.write_end->Get(), err.Get()}, tmp, temp.Path());
+    in.read_end->Close();
+    out.write_end->Close();
+    // The sample's first race up to its recommendation, then the printto line, seen carried out by the
+    // facts of the line after it.
+    const std::string ready =
+        "click frmAg1.Command1\nfolder " TARVELO_SOURCE_DIR
+        "/sample\nclick frmAg2.Command1\nclick frmAg2.Command7\nclick frmAg2.Command8\ntick frmAg2.Timer1 2\n"
+        "select frmAg3.Combo1 0\nclick frmAg3.Command16\nclick frmAg3.Command18\nclick frmAg3.Command20\n"
+        "click frmAg3.Command5\nclick frmAg3.Command9\nclick frmAg3.Command10\nclick frmAg3.Command11\n";
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), ready + "printto " + pdf + "\ndump forms\n"));
+    std::string facts;
+    ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, 1));
+    fs::create_directory(temp.Path() / pdf);
+    ASSERT_TRUE(WriteAll(in.write_end->Get(), "click frmAg0.Check1\nclick frmAg0.Command4\ndump messages\n"));
+    in.write_end->Close();
+    facts += ReadAll(out.read_end->Get());
+    const int status = StatusOf(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Described(status);
+    EXPECT_NE(facts.find("messages.Count\t1\n"), std::string::npos) << facts;
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"),
+              "tarvelo-script: cannot write " + shown + ": Is a directory\n");
+    EXPECT_TRUE(fs::is_empty(temp.Path() / pdf));
+  }
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
 // A run folder that holds folders 5,000 deep (made in it while the run waits for its script) goes at
 // the run's end, by the script's end or by a signal, with the run's own descriptors and stack.
 TEST(TarveloScript, ARunFolderOfAnyDepthGoes) {
@@ -1221,6 +1327,146 @@ TEST(TarveloScript, ARunFolderOfAnyDepthGoes) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << Described(status);
     }
     EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+    EXPECT_TRUE(fs::is_empty(tmp));
+  }
+}
+
+// The one entry in `folder` (the run's own folder in its temporary folder), once there is one; empty
+// where none comes within half a minute.
+fs::path OnlyEntryOnceMade(const fs::path& folder) {
+  for (int wait = 0; wait < 3000; ++wait) {
+    if (const fs::directory_iterator made(folder); made != fs::directory_iterator()) return made->path();
+    ::usleep(10000);
+  }
+  return {};
+}
+
+// Run as an ordinary user, an entry in the run's folder that cannot be removed (a file in a folder of
+// mode 0555 there) leaves the folder, named with that entry's own reason and status 1, and the run ends
+// at once: not by going into that folder again and again, nor with the reason the folder's own removal
+// gives ("Directory not empty"). What can be removed goes.
+TEST(TarveloScript, AnEntryThatCannotBeRemovedIsToldByItsOwnReason) {
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  fs::create_directories(tmp);
+  testsupport::HandOverToTheOrdinaryUser(temp.Path());
+  Pipe in;
+  fs::path folder;
+  // Planted while the run waits for its script, which then ends.
+  std::thread planting([&] {
+    folder = OnlyEntryOnceMade(tmp);
+    if (!folder.empty()) {
+      fs::create_directories(folder / "kept");
+      testsupport::WriteBytes(folder / "kept" / "f", "kept");
+      fs::create_directories(folder / "beside");
+      testsupport::WriteBytes(folder / "beside" / "f", "removable");
+      testsupport::HandOverToTheOrdinaryUser(folder);
+      ::chmod((folder / "kept").c_str(), 0555);
+    }
+    WriteAll(in.write_end->Get(), "dump forms\n");
+    in.write_end->Close();
+  });
+  const testsupport::ProgramRun run =
+      testsupport::RunProgramAsAnOrdinaryUser(TARVELO_BINARY_DIR "/tarvelo-script", {"tarvelo-script", "-"},
+                                              EnvironmentWith(tmp), temp.Path(), in.read_end->Get(), 20);
+  planting.join();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.status;
+  EXPECT_EQ(run.err, "tarvelo-script: cannot remove the folder made for the run: " + folder.string() +
+                         ": Permission denied\n");
+  EXPECT_TRUE(fs::exists(folder / "kept" / "f"));
+  EXPECT_FALSE(fs::exists(folder / "beside"));
+  ::chmod((folder / "kept").c_str(), 0755);
+}
+
+// A relative temporary folder (TMPDIR=tmp) is left behind by no removal, where the run, with one
+// descriptor free at the end, steps down into its folder as it removes it: the folder goes, status 0.
+TEST(TarveloScript, ARelativeTemporaryFolderLeavesNothingWithOneDescriptorFree) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  testsupport::ScopedTempDir temp;
+  const fs::path tmp = temp.Path() / "tmp";
+  fs::create_directories(tmp);
+  Pipe in;
+  const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+  const pid_t pid = StartDriver({"-"}, {in.read_end->Get(), kDevNull, err.Get()}, "tmp", temp.Path());
+  in.read_end->Close();
+  ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+  WaitsForItsScript(pid);
+  const fs::path folder = OnlyEntryOnceMade(tmp);
+  ASSERT_FALSE(folder.empty());
+  testsupport::MakeDeepFolders(folder, 2, 3);
+  // None free while it waits: the script's end frees its own.
+  rlimit limit{};
+  ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
+  limit.rlim_cur = LimitLeavingFree(pid, 0);
+  ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  in.write_end->Close();
+  const int status = StatusOf(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Described(status);
+  EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// Under a limit of open files that leaves the run no descriptor of its own but its script's (`ulimit -n
+// 4`), with the runtime folder in its folder, what the run no longer needs is closed before the folder
+// is removed: the folder goes, with nothing said, whether the script is a file or standard input, and
+// whether the run ends at the script's end, at a closed pipe (SIGPIPE blocked: status 1) or by a signal
+// while it waits for its script (a file, /dev/stdin, opened anew).
+TEST(TarveloScript, UnderALowLimitOfOpenFilesTheRunsFolderStillGoes) {
+  const PipeSignalIgnored pipe_signal_ignored;
+  enum Ending { kScriptEnd, kClosedPipe, kSignal };
+  struct Case {
+    const char* what;
+    bool script_a_file;
+    Ending ending;
+  };
+  const Case cases[] = {
+      {"a script file", true, kScriptEnd},
+      {"the script on standard input", false, kScriptEnd},
+      {"a script file, a closed pipe, SIGPIPE blocked", true, kClosedPipe},
+      {"a script file, SIGTERM", true, kSignal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScopedTempDir temp;
+    const fs::path tmp = temp.Path() / "tmp", script = temp.Path() / "given.script";
+    fs::create_directories(tmp);
+    testsupport::WriteBytes(script, "dump forms\n");
+    Setting setting;
+    setting.descriptors = 4;
+    setting.variables.push_back("XDG_RUNTIME_DIR=");
+    if (c.ending == kClosedPipe) setting.blocked.push_back(SIGPIPE);
+    Pipe in, out;
+    const Descriptor script_file(::open(script.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor err(OpenForOutput(temp.Path() / "err.txt"));
+    if (c.ending == kClosedPipe) out.read_end->Close();
+    std::string name = c.script_a_file ? script.string() : "-";
+    if (c.ending == kSignal) name = "/dev/stdin";
+    const pid_t pid = StartDriver(
+        {name},
+        {c.ending == kSignal ? in.read_end->Get() : script_file.Get(), out.write_end->Get(), err.Get()}, tmp,
+        {}, setting);
+    in.read_end->Close();
+    out.write_end->Close();
+    std::string facts;
+    if (c.ending == kSignal) {
+      ASSERT_TRUE(WriteAll(in.write_end->Get(), "dump forms\n"));
+      ASSERT_TRUE(ReadAtLeast(out.read_end->Get(), facts, 1));
+      ::kill(pid, SIGTERM);
+    }
+    if (c.ending != kClosedPipe) facts += ReadAll(out.read_end->Get());
+    in.write_end->Close();
+    const int status = StatusOf(pid);
+    if (c.ending == kSignal) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << Described(status);
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (c.ending == kClosedPipe ? 1 : 0))
+          << Described(status);
+    }
+    EXPECT_EQ(testsupport::FileBytes(temp.Path() / "err.txt"), "");
+    if (c.ending != kClosedPipe) {
+      EXPECT_NE(facts.find("forms.Count\t"), std::string::npos);
+    }
     EXPECT_TRUE(fs::is_empty(tmp));
   }
 }

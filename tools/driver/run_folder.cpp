@@ -71,6 +71,14 @@ struct HandledFolder {
 HandledFolder handled;
 // The signals the handler takes.
 sigset_t handled_signals;
+// A descriptor closed before the folder is removed, by whichever removal comes first, once; -1 for none.
+// A signal's removal may close it while another thread reads it: no line is carried out after a signal.
+alignas(std::atomic_ref<int>::required_alignment) int closed_before_removal = -1;
+
+void CloseBeforeRemoving() {
+  const int descriptor = std::atomic_ref<int>(closed_before_removal).exchange(-1);
+  if (descriptor >= 0) ::close(descriptor);
+}
 
 std::atomic_ref<int> State() {
   return std::atomic_ref<int>(folder_state);
@@ -109,6 +117,7 @@ bool RemoveFolderOrSay() {
 [[noreturn]] void TakeSignal(int signal) {
   int there = kThere;
   if (State().compare_exchange_strong(there, kTakenBySignal)) {
+    CloseBeforeRemoving();
     ui::RemoveFilesBeingWritten();
     if (handled.path != nullptr) RemoveFolderOrSay();
     EndBySignal(signal);
@@ -245,7 +254,12 @@ bool RunFolder::MakeRuntimeFolder() {
   return true;
 }
 
+void RunFolder::CloseBeforeRemoval(int descriptor) {
+  std::atomic_ref<int>(closed_before_removal).store(descriptor);
+}
+
 bool RunFolder::Remove() {
+  CloseBeforeRemoving();
   if (opened_ >= 0) ::close(opened_);
   opened_ = -1;
   if (path_.empty()) return true;

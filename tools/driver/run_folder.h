@@ -33,6 +33,10 @@ class RunFolder {
   // False when the folder stays, said on standard error with its name and the reason.
   bool Remove();
   const std::filesystem::path& Path() const { return path_; }
+  // Has `descriptor` (the script's, which the run reads no more once it ends) closed before the folder
+  // is removed, at the run's end or by a signal, whichever comes first: under a low limit of open files
+  // the removal needs its number.
+  void CloseBeforeRemoval(int descriptor);
   // Makes the folder `runtime` in this one (mode 0700) and names it in XDG_RUNTIME_DIR, so that the
   // desktop frontend keeps its runtime files there: without it, it would make a folder of its own from
   // $TMPDIR read as text, which may name another folder, or none and then the root's. The name given
