@@ -1139,7 +1139,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TheMainWindowActivated,
                          ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
                                            Desktop{{1024, 600}, WindowManager::kIcewm},
                                            Desktop{{800, 600}, WindowManager::kIcewm},
-                                           Desktop{{1024, 600}, WindowManager::kTwm}),
+                                           Desktop{{1024, 600}, WindowManager::kTwm},
+                                           Desktop{{1024, 600}, WindowManager::kXfwm4}),
                          [](const auto& info) { return NameOf(info.param); });
 
 class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
