@@ -132,6 +132,15 @@ class OnTheDisplay : public ::testing::Test {
     Settle(kSettling);
   }
 
+  // A click of the first button there, its press and its release sent apart as a slow hand sends them: a
+  // window manager that held the server from the press on (as twm's move from a title bar does) would hold
+  // the release behind its grab for ever, and the tool's limit fails the test.
+  static void ClickAt(QPoint where) {
+    RunTool("xdotool mousemove " + std::to_string(where.x()) + " " + std::to_string(where.y()) +
+            " mousedown 1");
+    RunTool("xdotool mouseup 1");
+  }
+
   // A point of the window that no other window covers, in screen pixels.
   std::optional<QPoint> UncoveredPointOf(QWidget* widget, const std::vector<QPoint>& candidates) {
     for (QPoint local : candidates) {
@@ -244,8 +253,7 @@ TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {
     RunTool("xdotool windowactivate " + main);
     ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == main; }));
     const uint64_t graph_drawn = app_.FindLoaded("frmAg14")->LastChange();
-    RunTool("xdotool mousemove " + std::to_string(click.where.x()) + " " + std::to_string(click.where.y()) +
-            " click 1");
+    ClickAt(click.where);
     EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == owner; }));
     ExpectAbove(open, owner, click.what);
     if (&click == &clicks[0]) {
@@ -1093,7 +1101,7 @@ TEST_P(TheMainWindowsTitleBar, StaysWholeInSightAndAClickOnItBringsTheMainWindow
   ASSERT_TRUE(FramedInFront(IdOf("frmAg3"), IdOf("frmAg0")));
   // Its middle, clear of its buttons.
   const QPoint middle = title_bar.center();
-  RunTool("xdotool mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y()) + " click 1");
+  ClickAt(middle);
   EXPECT_TRUE(WaitUntil([&] { return FramedInFront(IdOf("frmAg0"), IdOf("frmAg3")); }))
       << "a click on the title bar did not bring the main window forward";
 }
@@ -1249,8 +1257,7 @@ void TheKeys::ExpectAClickRaisesTheGraphWindow() {
   // The graph window takes input again a second after it was shown (icewm raises no window that takes
   // none).
   Settle(std::chrono::milliseconds(1200));
-  RunTool("xdotool mousemove " + std::to_string(on_the_graph->x()) + " " + std::to_string(on_the_graph->y()) +
-          " click 1");
+  ClickAt(*on_the_graph);
   EXPECT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg14"), IdOf("frmAg15")); })) << "not raised by a click";
 }
 
