@@ -132,6 +132,15 @@ class OnTheDisplay : public ::testing::Test {
     Settle(kSettling);
   }
 
+  // A click of the first button there, its press and its release sent apart as a slow hand sends them: a
+  // window manager that held the server from the press on (as twm's move from a title bar does) would hold
+  // the release behind its grab for ever, and the tool's limit fails the test.
+  static void ClickAt(QPoint where) {
+    RunTool("xdotool mousemove " + std::to_string(where.x()) + " " + std::to_string(where.y()) +
+            " mousedown 1");
+    RunTool("xdotool mouseup 1");
+  }
+
   // A point of the window that no other window covers, in screen pixels.
   std::optional<QPoint> UncoveredPointOf(QWidget* widget, const std::vector<QPoint>& candidates) {
     for (QPoint local : candidates) {
@@ -244,8 +253,7 @@ TEST_F(OnTheDisplay, AClickOnTheAnalysisWindowLeavesItsCompanionsInFront) {
     RunTool("xdotool windowactivate " + main);
     ASSERT_TRUE(WaitUntil([&] { return ActiveWindow() == main; }));
     const uint64_t graph_drawn = app_.FindLoaded("frmAg14")->LastChange();
-    RunTool("xdotool mousemove " + std::to_string(click.where.x()) + " " + std::to_string(click.where.y()) +
-            " click 1");
+    ClickAt(click.where);
     EXPECT_TRUE(WaitUntil([&] { return ActiveWindow() == owner; }));
     ExpectAbove(open, owner, click.what);
     if (&click == &clicks[0]) {
@@ -1012,13 +1020,45 @@ TEST_P(AfterTheAnalysisTheScreenChanges, UnderABusyWindowManagerEveryWindowStand
   }
 }
 
+// A window the user dragged stays where it was dragged at a change of the screen that leaves it wholly on
+// the screen; at a later change, where that place no longer fits, it is brought onto the screen as a start
+// there puts it, not sent back where it was dragged.
+TEST_P(AfterTheAnalysisTheScreenChanges, ADraggedWindowStaysWhereItFitsAndComesOnWhereItNoLongerDoes) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  // The analysis window dragged up, to where a screen 600 pixels high holds it too.
+  const std::string id = IdOf("frmAg3");
+  const QPoint placed = ClientOrigin(id);
+  const QMargins frame = DrawnFrame(id);
+  RunTool("xdotool windowmove " + id + " " + std::to_string(frame.left() + 60) + " " +
+          std::to_string(frame.top() + 10));
+  ASSERT_TRUE(WaitUntil([&] {
+    const QPoint now = ClientOrigin(id);
+    return now != placed && WindowOf("frmAg3")->geometry().topLeft() == now;
+  })) << "the analysis window was not dragged";
+  Settle(kSettling);
+  const QPoint dragged = ClientOrigin(id);
+
+  ASSERT_NO_FATAL_FAILURE(ResizeTo({1024, 600}));
+  Settle(kSettling);
+  ASSERT_EQ(ClientOrigin(id), dragged)
+      << "dragged to where it fits, it moved: " << Where("frmAg3", {1024, 600});
+  // The change is over: the next is one of its own.
+  Settle(std::chrono::milliseconds(2500));
+  const QSize narrower(800, 600);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo(narrower));
+  WaitUntil([&] { return StandsAsAStartPutsIt("frmAg3", narrower); });
+  Settle(kSettling);
+  EXPECT_TRUE(StandsAsAStartPutsIt("frmAg3", narrower)) << Where("frmAg3", narrower);
+  EXPECT_GE(LeftEdgeOnTheArea("frmAg3"), FreeArea().left()) << Where("frmAg3", narrower);
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
-                                           WindowManager::kTwm),
+                                           WindowManager::kTwm, WindowManager::kXfwm4),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenChanges,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
-                                           WindowManager::kTwm),
+                                           WindowManager::kTwm, WindowManager::kXfwm4),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 class TheMainWindowsTitleBar : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
@@ -1061,20 +1101,19 @@ TEST_P(TheMainWindowsTitleBar, StaysWholeInSightAndAClickOnItBringsTheMainWindow
   ASSERT_TRUE(FramedInFront(IdOf("frmAg3"), IdOf("frmAg0")));
   // Its middle, clear of its buttons.
   const QPoint middle = title_bar.center();
-  RunTool("xdotool mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y()) + " click 1");
+  ClickAt(middle);
   EXPECT_TRUE(WaitUntil([&] { return FramedInFront(IdOf("frmAg0"), IdOf("frmAg3")); }))
       << "a click on the title bar did not bring the main window forward";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, TheMainWindowsTitleBar,
-                         ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
-                                           Desktop{{800, 600}, WindowManager::kOpenbox},
-                                           Desktop{{1024, 600}, WindowManager::kIcewm},
-                                           Desktop{{800, 600}, WindowManager::kIcewm},
-                                           Desktop{{800, 580}, WindowManager::kIcewm},
-                                           Desktop{{1024, 600}, WindowManager::kTwm},
-                                           Desktop{{800, 600}, WindowManager::kTwm}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, TheMainWindowsTitleBar,
+    ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
+                      Desktop{{800, 600}, WindowManager::kOpenbox},
+                      Desktop{{1024, 600}, WindowManager::kIcewm}, Desktop{{800, 600}, WindowManager::kIcewm},
+                      Desktop{{800, 580}, WindowManager::kIcewm}, Desktop{{1024, 600}, WindowManager::kTwm},
+                      Desktop{{800, 600}, WindowManager::kTwm}, Desktop{{1024, 600}, WindowManager::kXfwm4}),
+    [](const auto& info) { return NameOf(info.param); });
 
 class TheMainWindowActivated : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
  protected:
@@ -1108,7 +1147,8 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TheMainWindowActivated,
                          ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
                                            Desktop{{1024, 600}, WindowManager::kIcewm},
                                            Desktop{{800, 600}, WindowManager::kIcewm},
-                                           Desktop{{1024, 600}, WindowManager::kTwm}),
+                                           Desktop{{1024, 600}, WindowManager::kTwm},
+                                           Desktop{{1024, 600}, WindowManager::kXfwm4}),
                          [](const auto& info) { return NameOf(info.param); });
 
 class TheKeys : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
@@ -1217,8 +1257,7 @@ void TheKeys::ExpectAClickRaisesTheGraphWindow() {
   // The graph window takes input again a second after it was shown (icewm raises no window that takes
   // none).
   Settle(std::chrono::milliseconds(1200));
-  RunTool("xdotool mousemove " + std::to_string(on_the_graph->x()) + " " + std::to_string(on_the_graph->y()) +
-          " click 1");
+  ClickAt(*on_the_graph);
   EXPECT_TRUE(WaitUntil([&] { return Above(IdOf("frmAg14"), IdOf("frmAg15")); })) << "not raised by a click";
 }
 
