@@ -1012,6 +1012,51 @@ TEST_P(AfterTheAnalysisTheScreenChanges, UnderABusyWindowManagerEveryWindowStand
   }
 }
 
+// A window manager moves a window of its own accord, in answer to the program's place or at a change: icewm
+// moves the analysis window onto its free area on a screen 576 or 580 pixels high, over the main window's
+// title bar. No user dragged it there: once the screen changes again every window stands as a start on the
+// new screen puts it, where it would otherwise have stayed over the whole main window.
+TEST_P(AfterTheAnalysisTheScreenChanges, AfterTheWindowManagersOwnMovesEveryWindowStandsAsAStartPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  // Each screen the windows meet, and whether they stand there as a start puts them (under icewm, on a
+  // screen too short for the analysis window below the main window's title bar, they need not).
+  const std::pair<QSize, bool> changes[] = {
+      {{1024, 576}, false}, {{1024, 768}, true}, {{1024, 576}, false}, {{1024, 600}, true},
+      {{800, 580}, false},  {{800, 600}, true},  {{1024, 768}, true},
+  };
+  for (const auto& [size, as_at_a_start] : changes) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    ASSERT_NO_FATAL_FAILURE(ResizeTo(size));
+    // As a user changes the screen: after the program has done with the last change (the screen's
+    // signals of one change may come two seconds apart) and the window manager's own moves are done.
+    Settle(milliseconds(2500));
+    if (!as_at_a_start) continue;
+    for (const char* name : {"frmAg0", "frmAg3"})
+      EXPECT_TRUE(StandsAsAStartPutsIt(name, size)) << Where(name, size);
+  }
+}
+
+// A window the user drags after the window manager's own move stays where the user put it: the analysis
+// window, moved by icewm onto its free area on a screen 576 pixels high, then dragged aside, stays there
+// when the screen grows again, where it still lies wholly on the screen.
+TEST_P(AfterTheAnalysisTheScreenChanges, AWindowDraggedAfterTheWindowManagersOwnMoveStays) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  ASSERT_NO_FATAL_FAILURE(ResizeTo({1024, 576}));
+  Settle(milliseconds(2500));
+  const std::string id = IdOf("frmAg3");
+  const QPoint from = ClientOrigin(id);
+  RunTool("xdotool windowmove " + id + " 120 40");
+  ASSERT_TRUE(WaitUntil([&] {
+    return ClientOrigin(id) != from && WindowOf("frmAg3")->geometry().topLeft() == ClientOrigin(id);
+  })) << "the analysis window was not dragged";
+  Settle(milliseconds(2500));
+  const QPoint dragged = ClientOrigin(id);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo({1024, 768}));
+  Settle(milliseconds(2500));
+  EXPECT_EQ(ClientOrigin(id), dragged) << Where("frmAg3", {1024, 768});
+  EXPECT_TRUE(StandsAsAStartPutsIt("frmAg0", {1024, 768})) << Where("frmAg0", {1024, 768});
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
                                            WindowManager::kTwm),
