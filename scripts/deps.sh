@@ -8,8 +8,8 @@
 #            and the Noto CJK font as their fallback
 #   tests    what the tests need beyond the build: the faces of the drawn windows and printouts (the
 #            fit check measures with them), poppler-utils (pdftotext), and a real window system for
-#            the window-manager tests (Xvfb, openbox, icewm with its taskbar, twm, and xprop, xwininfo,
-#            xdotool and wmctrl to look at and act on its windows)
+#            the window-manager tests (Xvfb, openbox, icewm with its taskbar, xfwm4 with tint2's panel,
+#            twm, and xprop, xwininfo, xdotool and wmctrl to look at and act on its windows)
 #   lint     clang-tidy, which holds the naming dialect (scripts/tidy.sh)
 #   fuzz     clang and libFuzzer for the fuzz targets, llvm-symbolizer for their stacks, and what
 #            configuring their build needs; libFuzzer and the sanitizers' runtimes come with
@@ -25,7 +25,7 @@ set -euo pipefail
 declare -A packages=(
   [build]="g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev libxcb1-dev"
   [desktop]="qt6-wayland fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk"
-  [tests]="fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils xvfb openbox icewm twm x11-utils xdotool wmctrl"
+  [tests]="fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils xvfb openbox icewm xfwm4 tint2 twm x11-utils xdotool wmctrl"
   [lint]="clang-tidy"
   [fuzz]="clang libclang-rt-dev llvm cmake ninja-build libgtest-dev libgmock-dev"
   [xvfb]="xvfb xauth fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk"
@@ -34,7 +34,7 @@ declare -A packages=(
 declare -A why=(
   [build]="to build the program and its tests"
   [desktop]="for the desktop program's windows and printouts (Wayland platform, Japanese faces)"
-  [tests]="for the tests (Japanese faces for the drawn windows and the printouts, pdftotext for the printed PDFs, Xvfb, openbox, icewm and twm for the window-manager tests)"
+  [tests]="for the tests (Japanese faces for the drawn windows and the printouts, pdftotext for the printed PDFs, Xvfb, openbox, icewm, xfwm4 with tint2 and twm for the window-manager tests)"
   [lint]="to check the names in the code (clang-tidy)"
   [fuzz]="for the fuzz targets (clang, libFuzzer, llvm-symbolizer)"
   [xvfb]="to time the desktop windows on a virtual X server (Xvfb)"

@@ -918,6 +918,7 @@ TEST(KeptOnScreenTest, StopsBelowTheMainWindowsTitleBarWhereTheScreenHoldsTheFra
       {"up to the line, under the panel", {3, 80, 859, 521}, above_a_panel, {29, 599}, {3, 51}},
       {"the screen below the line too short: over it", {3, 80, 859, 521}, above_a_panel, {60, 599}, {3, 46}},
       {"fits below the line", {5, 80, 600, 400}, above_a_panel, {29, 599}, {5, 80}},
+      {"exactly as tall as the screen below the line", {3, 80, 859, 535}, above_a_panel, {40, 599}, {3, 62}},
       {"above the line already: no higher", {100, 130, 300, 450}, above_a_panel, {120, 599}, {100, 130}},
       {"down onto the area, the line above", {100, -10, 300, 200}, above_a_panel, {29, 599}, {100, 22}},
       {"its own title bar kept on the area", {100, 420, 300, 150}, {0, 0, 800, 400}, {390, 599}, {100, 400}},

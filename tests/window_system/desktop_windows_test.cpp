@@ -1057,13 +1057,45 @@ TEST_P(AfterTheAnalysisTheScreenChanges, AWindowDraggedAfterTheWindowManagersOwn
   EXPECT_TRUE(StandsAsAStartPutsIt("frmAg0", {1024, 768})) << Where("frmAg0", {1024, 768});
 }
 
+// A window the user dragged stays where it was dragged at a change of the screen that leaves it wholly on
+// the screen; at a later change, where that place no longer fits, it is brought onto the screen as a start
+// there puts it, not sent back where it was dragged.
+TEST_P(AfterTheAnalysisTheScreenChanges, ADraggedWindowStaysWhereItFitsAndComesOnWhereItNoLongerDoes) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  // The analysis window dragged up, to where a screen 600 pixels high holds it too.
+  const std::string id = IdOf("frmAg3");
+  const QPoint placed = ClientOrigin(id);
+  const QMargins frame = DrawnFrame(id);
+  RunTool("xdotool windowmove " + id + " " + std::to_string(frame.left() + 60) + " " +
+          std::to_string(frame.top() + 10));
+  ASSERT_TRUE(WaitUntil([&] {
+    const QPoint now = ClientOrigin(id);
+    return now != placed && WindowOf("frmAg3")->geometry().topLeft() == now;
+  })) << "the analysis window was not dragged";
+  Settle(kSettling);
+  const QPoint dragged = ClientOrigin(id);
+
+  ASSERT_NO_FATAL_FAILURE(ResizeTo({1024, 600}));
+  Settle(kSettling);
+  ASSERT_EQ(ClientOrigin(id), dragged)
+      << "dragged to where it fits, it moved: " << Where("frmAg3", {1024, 600});
+  // The change is over: the next is one of its own.
+  Settle(std::chrono::milliseconds(2500));
+  const QSize narrower(800, 600);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo(narrower));
+  WaitUntil([&] { return StandsAsAStartPutsIt("frmAg3", narrower); });
+  Settle(kSettling);
+  EXPECT_TRUE(StandsAsAStartPutsIt("frmAg3", narrower)) << Where("frmAg3", narrower);
+  EXPECT_GE(LeftEdgeOnTheArea("frmAg3"), FreeArea().left()) << Where("frmAg3", narrower);
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
-                                           WindowManager::kTwm),
+                                           WindowManager::kTwm, WindowManager::kXfwm4),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenChanges,
                          ::testing::Values(WindowManager::kOpenbox, WindowManager::kIcewm,
-                                           WindowManager::kTwm),
+                                           WindowManager::kTwm, WindowManager::kXfwm4),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 class TheMainWindowsTitleBar : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
@@ -1111,15 +1143,14 @@ TEST_P(TheMainWindowsTitleBar, StaysWholeInSightAndAClickOnItBringsTheMainWindow
       << "a click on the title bar did not bring the main window forward";
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, TheMainWindowsTitleBar,
-                         ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
-                                           Desktop{{800, 600}, WindowManager::kOpenbox},
-                                           Desktop{{1024, 600}, WindowManager::kIcewm},
-                                           Desktop{{800, 600}, WindowManager::kIcewm},
-                                           Desktop{{800, 580}, WindowManager::kIcewm},
-                                           Desktop{{1024, 600}, WindowManager::kTwm},
-                                           Desktop{{800, 600}, WindowManager::kTwm}),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, TheMainWindowsTitleBar,
+    ::testing::Values(Desktop{{1024, 600}, WindowManager::kOpenbox},
+                      Desktop{{800, 600}, WindowManager::kOpenbox},
+                      Desktop{{1024, 600}, WindowManager::kIcewm}, Desktop{{800, 600}, WindowManager::kIcewm},
+                      Desktop{{800, 580}, WindowManager::kIcewm}, Desktop{{1024, 600}, WindowManager::kTwm},
+                      Desktop{{800, 600}, WindowManager::kTwm}, Desktop{{1024, 600}, WindowManager::kXfwm4}),
+    [](const auto& info) { return NameOf(info.param); });
 
 class TheMainWindowActivated : public OnADesktop, public ::testing::WithParamInterface<Desktop> {
  protected:

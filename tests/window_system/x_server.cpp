@@ -19,16 +19,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "desktop/frontend.h"
+#include "tests/support/temp_dir.h"
 
 namespace window_system {
 
@@ -54,10 +53,9 @@ class Child {
   ~Child() { Stop(); }
 
   // Starts the program with these arguments; keep_fd stays open in it.
-  bool Start(std::initializer_list<std::string_view> args, int keep_fd = -1) {
+  bool Start(std::vector<std::string> words, int keep_fd = -1) {
     // The child's argument list is made before the fork: the forked copy of a program that may have
     // threads must not allocate.
-    std::vector<std::string> words(args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
@@ -84,6 +82,14 @@ class Child {
     if (waitpid(pid_, &status, WNOHANG) == 0) return true;
     pid_ = -1;
     return false;
+  }
+  // Ends it at once, whatever it is doing.
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
   }
   void Stop() {
     if (pid_ <= 0) return;
@@ -265,11 +271,44 @@ class ScreenModes {
   xcb_extension_t extension_{"RANDR", 0};
 };
 
+// twm's own defaults (Debian's system.twmrc), which the frames the tests measure depend on (the title bar's
+// font, transient windows framed), but for a press on a title bar: there it raises the window and starts
+// no move. A move grabs the server until the button is up, and a click sent by xdotool may have its
+// release wait behind that grab, which waits for the release, for ever.
+constexpr char kTwmrc[] = R"(NoGrabServer
+RestartPreviousState
+DecorateTransients
+TitleFont "-adobe-helvetica-bold-r-normal--*-120-*-*-*-*-*-*"
+ResizeFont "-adobe-helvetica-bold-r-normal--*-120-*-*-*-*-*-*"
+MenuFont "-adobe-helvetica-bold-r-normal--*-120-*-*-*-*-*-*"
+IconFont "-adobe-helvetica-bold-r-normal--*-100-*-*-*-*-*-*"
+IconManagerFont "-adobe-helvetica-bold-r-normal--*-100-*-*-*"
+MoveDelta 3
+Button1 = : title : f.raise
+Button2 = : title : f.raiselower
+)";
+
+// The first line a program writes to the pipe, without its newline; empty when none comes in time.
+std::string FirstLineFrom(int fd) {
+  std::string line;
+  pollfd readable{fd, POLLIN, 0};
+  const auto end = steady_clock::now() + kPatience;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now()).count();
+    if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0) break;
+    char c = 0;
+    if (read(fd, &c, 1) != 1 || c == '\n') break;
+    line += c;
+  }
+  return line;
+}
+
 // Xvfb on a display it picks itself, and a window manager managing it.
 class Display : public ::testing::Environment {
  public:
   bool Ready(std::string& why, QSize screen, WindowManager window_manager) {
-    if (started_ && (screen != screen_ || window_manager != managed_by_ || resized_)) TearDown();
+    if (started_ && (screen != screen_ || window_manager != managed_by_ || resized_ || tool_hung_))
+      TearDown();
     if (!started_) Start(screen, window_manager);
     if (ready_ && !FreeAreaSeen()) {
       why_ = std::string(NameOf(window_manager)) + "'s free area " + Described(WorkArea()) +
@@ -302,6 +341,16 @@ class Display : public ::testing::Environment {
     return true;
   }
 
+  // A tool did not end: the window manager may hold the server (grabbed for a move), which it lets go
+  // as it ends, so that Qt and the test's other tools are not held too. The test is failed already.
+  void AfterAToolHung() {
+    tool_hung_ = true;
+    if (going_on_.joinable()) going_on_.join();
+    panel_.Kill();
+    window_manager_.Kill();
+  }
+  bool AToolHung() const { return tool_hung_; }
+
   void TearDown() override {
     if (going_on_.joinable()) going_on_.join();
     // Qt's connection goes first: a display that vanishes under Qt ends the program. A window whose
@@ -309,10 +358,13 @@ class Display : public ::testing::Environment {
     if (application_ != nullptr) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete application_;
     application_ = nullptr;
+    panel_.Stop();
     window_manager_.Stop();
+    session_bus_.Stop();
     screen_modes_.reset();
     server_.Stop();
-    started_ = ready_ = resized_ = false;
+    folder_.reset();
+    started_ = ready_ = resized_ = tool_hung_ = false;
     why_.clear();
   }
 
@@ -322,8 +374,10 @@ class Display : public ::testing::Environment {
     screen_ = screen;
     managed_by_ = window_manager;
     const char* const wm = NameOf(window_manager);
-    for (const char* program : {"Xvfb", wm, "xprop", "xwininfo", "xdotool", "wmctrl"}) {
-      if (window_manager == WindowManager::kNone && program == wm) continue;
+    std::vector<const char*> programs = {"Xvfb", "xprop", "xwininfo", "xdotool", "wmctrl"};
+    if (window_manager != WindowManager::kNone) programs.push_back(wm);
+    if (window_manager == WindowManager::kXfwm4) programs.insert(programs.end(), {"tint2", "dbus-daemon"});
+    for (const char* program : programs) {
       if (!OnPath(program)) {
         why_ = std::string(program) + " is not installed (bash scripts/deps.sh tests installs it)";
         return;
@@ -368,34 +422,81 @@ class Display : public ::testing::Environment {
 
   bool StartWindowManager(const std::string& display) {
     const char* const wm = NameOf(managed_by_);
+    // What the window manager and its panel write (twm's settings, xfwm4's and tint2's) goes in a folder
+    // of the test program's, never the user's own.
+    folder_.emplace();
     bool started = false;
     switch (managed_by_) {
       case WindowManager::kIcewm:
         started = window_manager_.Start({"icewm"});
         break;
-      case WindowManager::kTwm:
-        started = window_manager_.Start({"twm"});
+      case WindowManager::kTwm: {
+        const std::string twmrc = (folder_->Path() / "twmrc").string();
+        testsupport::WriteBytes(twmrc, kTwmrc);
+        started = window_manager_.Start({"twm", "-f", twmrc});
+        break;
+      }
+      case WindowManager::kXfwm4:
+        started = StartXfwm4();
         break;
       default:
         started = window_manager_.Start({"openbox", "--sm-disable"});
         break;
     }
     if (!started) {
-      why_ = std::string(wm) + " could not be started";
+      if (why_.empty()) why_ = std::string(wm) + " could not be started";
       return false;
     }
     // The window manager is there once it names its check window on the root (twm, which names none,
-    // once it frames a window); icewm's taskbar once the free area leaves it out.
-    const bool managed = WaitFor([&] {
+    // once it frames a window); a panel once the free area leaves it out.
+    const bool with_a_panel = managed_by_ == WindowManager::kIcewm || managed_by_ == WindowManager::kXfwm4;
+    const auto managing = [&] {
       if (managed_by_ == WindowManager::kTwm) return window_manager_.Running();
-      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos &&
-             (managed_by_ != WindowManager::kIcewm || WorkArea().height() < screen_.height());
-    });
+      return RunTool("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
+    };
+    bool managed = WaitFor(managing);
+    // tint2 comes once xfwm4 is there, as in a session: it finds the window manager's free area to set.
+    if (managed && managed_by_ == WindowManager::kXfwm4 && !panel_.Start(WithSettingsOfItsOwn({"tint2"}))) {
+      why_ = "tint2 could not be started";
+      return false;
+    }
+    if (managed && with_a_panel) managed = WaitFor([&] { return WorkArea().height() < screen_.height(); });
     if (!managed || !window_manager_.Running()) {
       why_ = std::string(wm) + " did not take the display " + display + " in " + Seconds(kPatience);
       return false;
     }
     return true;
+  }
+
+  // A program's command, run with its settings in the folder of the test program's (XDG_CONFIG_HOME and
+  // the rest) and on the session bus started for it, without the accessibility bus GTK would start.
+  std::vector<std::string> WithSettingsOfItsOwn(std::vector<std::string> command) const {
+    const std::string folder = folder_->Path().string();
+    std::vector<std::string> with = {"env", "XDG_CONFIG_HOME=" + folder + "/config",
+                                     "XDG_CACHE_HOME=" + folder + "/cache",
+                                     "XDG_DATA_HOME=" + folder + "/data", "NO_AT_BRIDGE=1"};
+    if (!session_bus_address_.empty()) with.push_back("DBUS_SESSION_BUS_ADDRESS=" + session_bus_address_);
+    with.insert(with.end(), command.begin(), command.end());
+    return with;
+  }
+
+  // xfwm4 reads its settings through xfconf, which answers on a session bus, and ends without them: a
+  // bus of the display's own, ended with it, keeps the user's session and settings out of it.
+  bool StartXfwm4() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    session_bus_address_.clear();
+    const bool bus = session_bus_.Start(WithSettingsOfItsOwn({"dbus-daemon", "--session", "--nofork",
+                                                              "--print-address=" + std::to_string(fds[1])}),
+                                        fds[1]);
+    close(fds[1]);
+    if (bus) session_bus_address_ = FirstLineFrom(fds[0]);
+    close(fds[0]);
+    if (session_bus_address_.empty()) {
+      why_ = "dbus-daemon named no session bus for xfwm4 in " + Seconds(kPatience);
+      return false;
+    }
+    return window_manager_.Start(WithSettingsOfItsOwn({"xfwm4", "--compositor=off", "--sm-client-disable"}));
   }
 
   // Whether the program's screen has the free area the window manager sets (_NET_WORKAREA, which icewm's
@@ -425,16 +526,7 @@ class Display : public ::testing::Environment {
         {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
         fds[1]);
     close(fds[1]);
-    std::string number;
-    pollfd readable{fds[0], POLLIN, 0};
-    const auto end = steady_clock::now() + kPatience;
-    while (started) {
-      const auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now()).count();
-      if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0) break;
-      char c = 0;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
+    const std::string number = started ? FirstLineFrom(fds[0]) : std::string();
     close(fds[0]);
     if (number.empty()) {
       why_ = "Xvfb did not start: it named no display in " + Seconds(kPatience);
@@ -459,6 +551,8 @@ class Display : public ::testing::Environment {
 
   bool started_ = false;
   bool ready_ = false;
+  // A tool did not end: the display is not to be trusted again (AfterAToolHung).
+  bool tool_hung_ = false;
   // The screen was resized: the next test starts a display of its own.
   bool resized_ = false;
   std::unique_ptr<ScreenModes> screen_modes_;
@@ -467,6 +561,12 @@ class Display : public ::testing::Environment {
   std::string why_;
   Child server_;
   Child window_manager_;
+  // tint2 under xfwm4, and the session bus xfwm4 takes its settings from.
+  Child panel_;
+  Child session_bus_;
+  std::string session_bus_address_;
+  // Where the window manager's settings are written (WithSettingsOfItsOwn).
+  std::optional<testsupport::ScopedTempDir> folder_;
   // Lets a held window manager go on (Hold).
   std::thread going_on_;
   QApplication* application_ = nullptr;
@@ -503,6 +603,8 @@ const char* NameOf(WindowManager window_manager) {
       return "icewm";
     case WindowManager::kTwm:
       return "twm";
+    case WindowManager::kXfwm4:
+      return "xfwm4";
     case WindowManager::kNone:
       return "no window manager";
     case WindowManager::kOpenbox:
@@ -528,18 +630,68 @@ bool HoldTheWindowManager(milliseconds time) {
   return kDisplay->Hold(time);
 }
 
-std::string RunTool(const std::string& command) {
+std::string RunTool(const std::string& command, milliseconds limit) {
   std::string out;
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer{};
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  pclose(pipe);
+  int fds[2];
+  if (pipe(fds) != 0) return out;
+  // Made before the fork, as in Child::Start.
+  std::string shell = "/bin/sh", dash_c = "-c", line = command;
+  char* const argv[] = {shell.data(), dash_c.data(), line.data(), nullptr};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // A group of its own, so that what it starts ends with it.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int nothing = open("/dev/null", O_RDWR);
+    dup2(nothing, STDIN_FILENO);
+    dup2(fds[1], STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    for (int fd = 3; fd < 256; ++fd) close(fd);
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  close(fds[1]);
+  if (pid < 0) {
+    close(fds[0]);
+    return out;
+  }
+  setpgid(pid, pid);
+  const auto end = steady_clock::now() + limit;
+  bool ended = false;
+  for (pollfd readable{fds[0], POLLIN, 0};;) {
+    const auto left = std::chrono::duration_cast<milliseconds>(end - steady_clock::now()).count();
+    if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0) break;
+    std::array<char, 4096> buffer{};
+    const ssize_t n = read(fds[0], buffer.data(), buffer.size());
+    if (n <= 0) {
+      ended = true;
+      break;
+    }
+    out.append(buffer.data(), static_cast<size_t>(n));
+  }
+  close(fds[0]);
+  // It may have closed its output and gone on.
+  int status = 0;
+  while (ended && waitpid(pid, &status, WNOHANG) == 0) {
+    if (steady_clock::now() >= end) {
+      ended = false;
+      break;
+    }
+    usleep(1000);
+  }
+  if (!ended) {
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ADD_FAILURE() << "`" << command << "` did not end in " << limit.count()
+                  << " ms: killed, and the window manager with it (it may hold the server)";
+    kDisplay->AfterAToolHung();
+  }
   return out;
 }
 
 bool WaitUntil(const std::function<bool()>& done, milliseconds limit) {
+  // After a tool hung the display holds nothing to wait for.
+  if (kDisplay->AToolHung()) return done();
   const auto end = steady_clock::now() + limit;
   for (;;) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -1,8 +1,8 @@
 #pragma once
 // A real X display for the tests that need a window manager: Xvfb on a free display with openbox, icewm
-// with its taskbar, or twm managing it (or none), started for the test program and ended after it, its
-// screen resized as a monitor change resizes it, and what a user's tools (xprop, xwininfo, xdotool,
-// wmctrl) say of its windows.
+// with its taskbar, xfwm4 with tint2's panel, or twm managing it (or none), started for the test program
+// and ended after it, its screen resized as a monitor change resizes it, and what a user's tools (xprop,
+// xwininfo, xdotool, wmctrl) say of its windows.
 
 #include <QApplication>
 #include <QMargins>
@@ -25,6 +25,7 @@ enum class WindowManager {
   kOpenbox,
   kIcewm,  // with its taskbar along the screen's bottom
   kTwm,    // which says nothing of what it does: no free area, no frames, no active window
+  kXfwm4,  // with tint2's panel along the screen's bottom
   kNone,   // the bare display, as where a window manager has died
 };
 const char* NameOf(WindowManager window_manager);
@@ -59,8 +60,15 @@ bool ResizeScreen(QSize size, std::string& why);
 // stopped (not without a window manager).
 bool HoldTheWindowManager(std::chrono::milliseconds time);
 
-// Runs a command on the display and returns what it printed (Qt's events wait meanwhile).
-std::string RunTool(const std::string& command);
+// How long a tool run on the display is given: each ends in a moment, but one can wait for ever behind a
+// window manager's grab of the server.
+inline constexpr std::chrono::milliseconds kToolLimit(5000);
+
+// Runs a command on the display and returns what it printed (Qt's events wait meanwhile). One that has not
+// ended within the limit is killed, with what it started, and fails the test, naming the command; the
+// window manager is ended with it (it may hold the server), the test's waits give up at once, and the
+// next test gets a display of its own.
+std::string RunTool(const std::string& command, std::chrono::milliseconds limit = kToolLimit);
 
 // Handles Qt's events until done() holds or the time is up (ample for a loaded machine); whether it
 // held.
