@@ -914,6 +914,10 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
       EXPECT_EQ(testsupport::RoadToAnalysisWindow(*started), "");
       EXPECT_EQ(testsupport::RunLines(*started, kAnalysedRace), "");
     }
+    // A companion is opened there as here.
+    if (started->FindLoaded(name) == nullptr) {
+      EXPECT_EQ(testsupport::RunLines(*started, kEveryCompanion), "");
+    }
     const ui::Form& form = *started->FindLoaded(name);
     const desktop::NonClient nc = desktop::NonClientOf(form);
     const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
@@ -925,9 +929,12 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
                                  kept);
   }
   // A window wider than the free area that the window manager holds at the area's edge once moved
-  // (IcewmHoldsWideWindowsAtTheEdge): no move request puts its frame's left border on the screen.
+  // (IcewmHoldsWideWindowsAtTheEdge): no move request puts its frame's left border on the screen. The
+  // icewm of Debian 12 holds every such window so, but itself moves the windows that no other owns to the
+  // screen's corner at a change, which puts them there: an owned one (the workout window) it leaves held.
   bool HeldAtTheEdge(const char* name) {
-    return Manager() == WindowManager::kIcewm && IcewmHoldsWideWindowsAtTheEdge() &&
+    const bool owned = app_.FindLoaded(name) != nullptr && app_.FindLoaded(name)->Owner() != nullptr;
+    return Manager() == WindowManager::kIcewm && (IcewmHoldsWideWindowsAtTheEdge() || owned) &&
            Framed(name).width() > FreeArea().width();
   }
   // Where a start puts it, or, held at the edge, as near as the window manager lets it come.
@@ -1087,6 +1094,30 @@ TEST_P(AfterTheAnalysisTheScreenChanges, ADraggedWindowStaysWhereItFitsAndComesO
   Settle(kSettling);
   EXPECT_TRUE(StandsAsAStartPutsIt("frmAg3", narrower)) << Where("frmAg3", narrower);
   EXPECT_GE(LeftEdgeOnTheArea("frmAg3"), FreeArea().left()) << Where("frmAg3", narrower);
+}
+
+// The windows opened from the analysis window come with it: each stands as a start on the smaller screen
+// puts it, the workout window ("調教"), wider than a screen 800 pixels wide, with its frame's left edge at
+// the screen's, but under icewm, which holds it at the screen's edge (HeldAtTheEdge).
+TEST_P(AfterTheAnalysisTheScreenChanges, EveryCompanionStandsAsAStartOnTheSmallerScreenPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  Do(kEveryCompanion);
+  ASSERT_TRUE(Mapped({"frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settled("frmAg12");
+  const QSize smaller(800, 600);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo(smaller));
+  std::vector<const char*> names = {"frmAg0", "frmAg3"};
+  names.insert(names.end(), std::begin(kCompanions), std::end(kCompanions));
+  WaitUntil([&] {
+    return std::all_of(names.begin(), names.end(),
+                       [&](const char* name) { return StandsAsAStartPutsIt(name, smaller); });
+  });
+  Settle(kSettling);
+  for (const char* name : names) {
+    EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
+    EXPECT_GE(LeftEdgeOnTheArea(name), FreeArea().left()) << Where(name, smaller);
+    EXPECT_GE(Framed(name).top(), FreeArea().top()) << Where(name, smaller);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
