@@ -59,6 +59,13 @@ void NoteTheFrameDrawn(const QMargins& frame) {
   Drawn().widest = Widest(Drawn().widest, frame);
 }
 
+// The frame Qt knows round the window.
+QMargins FrameRound(const QWidget& window) {
+  const QRect outer = window.frameGeometry(), inner = window.geometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
 }  // namespace
 
 QPoint KeptOnScreen(const QRect& client, const QMargins& frame, const QRect& available,
@@ -104,6 +111,7 @@ void WindowPlacement::PlaceClientAt(const QPoint& origin) {
   MoveClientTo(origin);
   if (!window_.isVisible()) place_when_shown_ = origin;
   placed_at_ = origin;
+  window_manager_put_it_at_.reset();
   to_stand_at_ = origin;
 }
 
@@ -112,15 +120,30 @@ void WindowPlacement::PlaceClientAt(const QPoint& origin) {
 // icewm holds the client area of a window wider than the screen to the screen's edge, its frame's border
 // off the screen.
 void WindowPlacement::MoveClientTo(const QPoint& origin) {
-  if (!window_.isVisible() || !AskToMoveWhereItStandsElsewhere(window_, origin))
+  if (window_.isVisible() && AskToMoveWhereItStandsElsewhere(window_, origin))
+    asked_at_ = std::chrono::steady_clock::now();
+  else
     window_.setGeometry(QRect(origin, window_.size()));
+}
+
+bool WindowPlacement::OnTheWayOntoTheFreeArea(const QPoint& at) const {
+  if (!placed_at_) return false;
+  const QRect placed(*placed_at_, window_.size());
+  const QScreen* screen = QGuiApplication::screenAt(placed.center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return false;
+  const QPoint framed = KeptOnScreen(placed, FrameRound(window_), screen->availableGeometry());
+  const QPoint bare = KeptOnScreen(placed, {}, screen->availableGeometry());
+  const auto between = [](int v, int a, int b, int c) {
+    return std::min({a, b, c}) <= v && v <= std::max({a, b, c});
+  };
+  return between(at.x(), placed.x(), framed.x(), bare.x()) &&
+         between(at.y(), placed.y(), framed.y(), bare.y());
 }
 
 void WindowPlacement::NoteTheWindowManagersFrame() {
   if (!window_.isVisible()) return;
-  const QRect outer = window_.frameGeometry(), inner = window_.geometry();
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
+  const QMargins frame = FrameRound(window_);
   NoteTheFrameDrawn(frame);
   if (!frame.isNull()) shown_frame_ = frame;
 }
@@ -182,14 +205,15 @@ void WindowPlacement::TakeThePlaceGivenWhileHidden() {
 // the window is asked to move only where it then stands elsewhere (MoveClientTo). Whether the user dragged
 // the window is told from the place Qt was last told as the change begins, which a silent move leaves as it
 // was; the screen's signals of one change (its size, then its free area) come one after another, and the
-// window manager's moves in between, which it tells when asked, are no user's.
+// window manager's moves in between, which it tells when asked, are no user's; nor is one it made in answer
+// to the program's, onto its free area (Moved).
 void WindowPlacement::StandAsAtAStart(const QRect& start, const NonClient& nc) {
   const auto now = std::chrono::steady_clock::now();
   if (now >= change_settles_at_) {
     // A hidden window's place is the one it is to be shown at.
     const QRect client(place_when_shown_.value_or(window_.geometry().topLeft()), window_.size());
     dragged_to_.reset();
-    if (placed_at_ && client.topLeft() != *placed_at_ &&
+    if (placed_at_ && client.topLeft() != *placed_at_ && client.topLeft() != window_manager_put_it_at_ &&
         KeptOnItsScreen(client, FrameToPlaceWithOf(nc).margins) == client.topLeft())
       dragged_to_ = client.topLeft();
   }
@@ -228,10 +252,20 @@ void WindowPlacement::PlaceAgainInTheFrameDrawn() {
   look->start();
 }
 
+// A window manager that keeps windows on its free area may move one the program placed past it (below the
+// main window's title bar, under a panel) onto it in answer (icewm, the client area alone): the place it
+// moved it to is its own, not the user's, whom a move of that kind, only just after the program's, would
+// hardly make. Its moves of a window just shown are undone.
 void WindowPlacement::Moved() {
-  if (window_.isVisible() && std::chrono::steady_clock::now() < settles_at_ &&
-      window_.geometry().topLeft() != to_stand_at_)
+  if (!window_.isVisible()) return;
+  const auto now = std::chrono::steady_clock::now();
+  const QPoint at = window_.geometry().topLeft();
+  if (now < settles_at_ && at != to_stand_at_) {
     MoveClientTo(to_stand_at_);
+    return;
+  }
+  if (now < asked_at_ + kSettlesWithin && at != placed_at_ && OnTheWayOntoTheFreeArea(at))
+    window_manager_put_it_at_ = at;
 }
 
 }  // namespace desktop

@@ -59,10 +59,12 @@ class WindowPlacement {
   void PlaceAgainInTheFrameDrawn();
   // The screen or its free area changed: the window goes where a start on the screen it has now puts it
   // (start: the model's place in the frame centred on that screen, which Place keeps on the screen), but
-  // for one the user dragged to where it still lies wholly on the screen with its frame, which stays.
+  // for one the user dragged to where it still lies wholly on the screen with its frame, which stays (a
+  // window the window manager moved of its own accord was not dragged).
   void StandAsAtAStart(const QRect& start, const NonClient& nc);
   // The window moved: a move the window manager makes of a window just shown is undone (see
-  // PlaceAgainInTheFrameDrawn).
+  // PlaceAgainInTheFrameDrawn), and one it makes in answer to the program's onto its free area is noted
+  // as no user's drag (see StandAsAtAStart).
   void Moved();
 
  private:
@@ -83,6 +85,10 @@ class WindowPlacement {
   // Moves the client area there: a shown window only where it stands elsewhere
   // (AskToMoveWhereItStandsElsewhere), which the window manager then tells Qt.
   void MoveClientTo(const QPoint& origin);
+  // Whether the client area, placed at placed_at_, now stands at a place between that and where the free
+  // area holds it (with its frame, or the client area alone): where a window manager that keeps windows
+  // on its free area moves it.
+  bool OnTheWayOntoTheFreeArea(const QPoint& at) const;
 
   QWidget& window_;
   std::function<NonClient()> platforms_frame_;
@@ -108,6 +114,10 @@ class WindowPlacement {
   // Where the program last put the client area: a window that stands elsewhere was dragged there (or
   // moved by a window manager that said so).
   std::optional<QPoint> placed_at_;
+  // When the program last asked the window manager to move the shown window, and where the window manager
+  // put it instead in answer, onto its free area (icewm keeps the client area there): no user's place.
+  std::chrono::steady_clock::time_point asked_at_;
+  std::optional<QPoint> window_manager_put_it_at_;
 };
 
 }  // namespace desktop

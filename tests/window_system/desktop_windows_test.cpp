@@ -922,6 +922,10 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
       EXPECT_EQ(testsupport::RoadToAnalysisWindow(*started), "");
       EXPECT_EQ(testsupport::RunLines(*started, kAnalysedRace), "");
     }
+    // A companion is opened there as here.
+    if (started->FindLoaded(name) == nullptr) {
+      EXPECT_EQ(testsupport::RunLines(*started, kEveryCompanion), "");
+    }
     const ui::Form& form = *started->FindLoaded(name);
     const desktop::NonClient nc = desktop::NonClientOf(form);
     const QPoint given(desktop::TwipsToPixels(form.Left()) + nc.border,
@@ -933,9 +937,12 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
                                  kept);
   }
   // A window wider than the free area that the window manager holds at the area's edge once moved
-  // (IcewmHoldsWideWindowsAtTheEdge): no move request puts its frame's left border on the screen.
+  // (IcewmHoldsWideWindowsAtTheEdge): no move request puts its frame's left border on the screen. The
+  // icewm of Debian 12 holds every such window so, but itself moves the windows that no other owns to the
+  // screen's corner at a change, which puts them there: an owned one (the workout window) it leaves held.
   bool HeldAtTheEdge(const char* name) {
-    return Manager() == WindowManager::kIcewm && IcewmHoldsWideWindowsAtTheEdge() &&
+    const bool owned = app_.FindLoaded(name) != nullptr && app_.FindLoaded(name)->Owner() != nullptr;
+    return Manager() == WindowManager::kIcewm && (IcewmHoldsWideWindowsAtTheEdge() || owned) &&
            Framed(name).width() > FreeArea().width();
   }
   // Where a start puts it, or, held at the edge, as near as the window manager lets it come.
@@ -1020,6 +1027,51 @@ TEST_P(AfterTheAnalysisTheScreenChanges, UnderABusyWindowManagerEveryWindowStand
   }
 }
 
+// A window manager moves a window of its own accord, in answer to the program's place or at a change: icewm
+// moves the analysis window onto its free area on a screen 576 or 580 pixels high, over the main window's
+// title bar. No user dragged it there: once the screen changes again every window stands as a start on the
+// new screen puts it, where it would otherwise have stayed over the whole main window.
+TEST_P(AfterTheAnalysisTheScreenChanges, AfterTheWindowManagersOwnMovesEveryWindowStandsAsAStartPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  // Each screen the windows meet, and whether they stand there as a start puts them (under icewm, on a
+  // screen too short for the analysis window below the main window's title bar, they need not).
+  const std::pair<QSize, bool> changes[] = {
+      {{1024, 576}, false}, {{1024, 768}, true}, {{1024, 576}, false}, {{1024, 600}, true},
+      {{800, 580}, false},  {{800, 600}, true},  {{1024, 768}, true},
+  };
+  for (const auto& [size, as_at_a_start] : changes) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    ASSERT_NO_FATAL_FAILURE(ResizeTo(size));
+    // As a user changes the screen: after the program has done with the last change (the screen's
+    // signals of one change may come two seconds apart) and the window manager's own moves are done.
+    Settle(milliseconds(2500));
+    if (!as_at_a_start) continue;
+    for (const char* name : {"frmAg0", "frmAg3"})
+      EXPECT_TRUE(StandsAsAStartPutsIt(name, size)) << Where(name, size);
+  }
+}
+
+// A window the user drags after the window manager's own move stays where the user put it: the analysis
+// window, moved by icewm onto its free area on a screen 576 pixels high, then dragged aside, stays there
+// when the screen grows again, where it still lies wholly on the screen.
+TEST_P(AfterTheAnalysisTheScreenChanges, AWindowDraggedAfterTheWindowManagersOwnMoveStays) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  ASSERT_NO_FATAL_FAILURE(ResizeTo({1024, 576}));
+  Settle(milliseconds(2500));
+  const std::string id = IdOf("frmAg3");
+  const QPoint from = ClientOrigin(id);
+  RunTool("xdotool windowmove " + id + " 120 40");
+  ASSERT_TRUE(WaitUntil([&] {
+    return ClientOrigin(id) != from && WindowOf("frmAg3")->geometry().topLeft() == ClientOrigin(id);
+  })) << "the analysis window was not dragged";
+  Settle(milliseconds(2500));
+  const QPoint dragged = ClientOrigin(id);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo({1024, 768}));
+  Settle(milliseconds(2500));
+  EXPECT_EQ(ClientOrigin(id), dragged) << Where("frmAg3", {1024, 768});
+  EXPECT_TRUE(StandsAsAStartPutsIt("frmAg0", {1024, 768})) << Where("frmAg0", {1024, 768});
+}
+
 // A window the user dragged stays where it was dragged at a change of the screen that leaves it wholly on
 // the screen; at a later change, where that place no longer fits, it is brought onto the screen as a start
 // there puts it, not sent back where it was dragged.
@@ -1050,6 +1102,30 @@ TEST_P(AfterTheAnalysisTheScreenChanges, ADraggedWindowStaysWhereItFitsAndComesO
   Settle(kSettling);
   EXPECT_TRUE(StandsAsAStartPutsIt("frmAg3", narrower)) << Where("frmAg3", narrower);
   EXPECT_GE(LeftEdgeOnTheArea("frmAg3"), FreeArea().left()) << Where("frmAg3", narrower);
+}
+
+// The windows opened from the analysis window come with it: each stands as a start on the smaller screen
+// puts it, the workout window ("調教"), wider than a screen 800 pixels wide, with its frame's left edge at
+// the screen's, but under icewm, which holds it at the screen's edge (HeldAtTheEdge).
+TEST_P(AfterTheAnalysisTheScreenChanges, EveryCompanionStandsAsAStartOnTheSmallerScreenPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(Analysed());
+  Do(kEveryCompanion);
+  ASSERT_TRUE(Mapped({"frmAg13", "frmAg14", "frmAg15", "frmAg10", "frmAg8", "frmAg9", "frmAg12"}));
+  Settled("frmAg12");
+  const QSize smaller(800, 600);
+  ASSERT_NO_FATAL_FAILURE(ResizeTo(smaller));
+  std::vector<const char*> names = {"frmAg0", "frmAg3"};
+  names.insert(names.end(), std::begin(kCompanions), std::end(kCompanions));
+  WaitUntil([&] {
+    return std::all_of(names.begin(), names.end(),
+                       [&](const char* name) { return StandsAsAStartPutsIt(name, smaller); });
+  });
+  Settle(kSettling);
+  for (const char* name : names) {
+    EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
+    EXPECT_GE(LeftEdgeOnTheArea(name), FreeArea().left()) << Where(name, smaller);
+    EXPECT_GE(Framed(name).top(), FreeArea().top()) << Where(name, smaller);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, AfterTheAnalysisTheScreenShrinks,
