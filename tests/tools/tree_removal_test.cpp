@@ -42,8 +42,10 @@ int RemovedInChild(const fs::path& path, int free, DescentWatcher watcher = null
   const pid_t pid = ::fork();
   if (pid == 0) {
     const rlimit stack{256 * 1024, 256 * 1024};
-    const auto descriptors = static_cast<rlim_t>(LowestFree() + free);
-    const rlimit files{descriptors, descriptors};
+    // The hard limit stays, so that a watcher may take one more for a moment (as another process would).
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = static_cast<rlim_t>(LowestFree() + free);
     if (::setrlimit(RLIMIT_STACK, &stack) != 0 || ::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(255);
     WatchDescents(watcher);
     ::_exit(RemoveTree(path.c_str()));
@@ -105,7 +107,8 @@ TEST(TreeRemoval, WithNoDescriptorFreeTheFolderStaysWithTheReason) {
   EXPECT_TRUE(fs::exists(top / "branch0" / "d" / "d" / "f"));
 }
 
-// What a test moves, and where to, once a removal stands at a depth.
+// What a test moves, and where to, once a removal stands at a depth; then a file the user puts into the
+// folder moved.
 struct Move {
   int at_depth = 0;
   fs::path from, to;
@@ -113,7 +116,15 @@ struct Move {
 Move move;
 
 void MoveAtDepth(int depth) {
-  if (depth == move.at_depth) fs::rename(move.from, move.to);
+  if (depth != move.at_depth) return;
+  fs::rename(move.from, move.to);
+  // Written as another process would, not from the removal's descriptors.
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  const rlimit one_more{files.rlim_cur + 1, files.rlim_max};
+  ::setrlimit(RLIMIT_NOFILE, &one_more);
+  testsupport::WriteBytes(move.to / "put in after the move", "the user's");
+  ::setrlimit(RLIMIT_NOFILE, &files);
 }
 
 // Files beside the run folder and in the folders above it, as a user's own: none may go.
@@ -131,21 +142,27 @@ std::vector<fs::path> PlantTheUsersFiles(const std::vector<fs::path>& folders) {
   return files;
 }
 
-// A folder on the removal's way, moved while it removes deep inside it, to the top of the run folder
-// or out beside it: going back up by ".." from there leads elsewhere than it came down through, into
-// folders that are not the run's. What stays in the run folder goes; nothing outside it is touched;
-// what was moved out stays where it went.
+// A folder on the removal's way, moved while it removes deep inside it, within the run folder or out
+// beside it: going back up by ".." from there leads elsewhere than it came down through, into folders
+// that are not the run's. What stays in the run folder goes, wherever in it the moved folder now
+// stands; nothing outside it is touched; what was moved out stays where it went, with what the user
+// put into it.
 TEST(TreeRemoval, AFolderMovedOnItsWayNeverTakesItOutOfTheFolder) {
   struct Case {
     const char* what;
-    bool out;  // moved out beside the run folder, else to its top
+    const char* moved;  // a/b/c/d or a/b/c
+    const char* to;     // in the run folder, else beside it
+    bool out;
     int free;  // descriptors
   };
   const Case cases[] = {
-      {"moved to the top, descriptors to spare", false, 16},
-      {"moved out, descriptors to spare", true, 16},
-      {"moved to the top, one descriptor free", false, 1},
-      {"moved out, one descriptor free", true, 1},
+      {"moved to the top, descriptors to spare", "a/b/c/d", "d", false, 16},
+      {"moved to the top by another name", "a/b/c/d", "moved", false, 16},
+      {"moved higher up", "a/b/c/d", "a/d", false, 16},
+      {"moved out, descriptors to spare", "a/b/c/d", "d", true, 16},
+      {"moved out from higher up", "a/b/c", "c", true, 16},
+      {"moved to the top, one descriptor free", "a/b/c/d", "d", false, 1},
+      {"moved out, one descriptor free", "a/b/c", "c", true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,13 +178,13 @@ TEST(TreeRemoval, AFolderMovedOnItsWayNeverTakesItOutOfTheFolder) {
       testsupport::WriteBytes(run / "a" / "b" / "c" / "d" / "e" / std::to_string(file), "run");
     const std::vector<fs::path> users =
         PlantTheUsersFiles({above.parent_path().parent_path(), above.parent_path(), above, tmp, beside});
-    move = {5, run / "a" / "b" / "c" / "d", c.out ? beside / "d" : run / "d"};
+    move = {5, run / c.moved, (c.out ? beside : run) / c.to};
 
     EXPECT_EQ(RemovedInChild(run, c.free, MoveAtDepth), 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status(run)));
     for (const fs::path& file : users) EXPECT_EQ(testsupport::FileBytes(file), "the user's") << file;
     if (c.out) {
-      EXPECT_TRUE(fs::is_directory(beside / "d"));
+      EXPECT_EQ(testsupport::FileBytes(beside / c.to / "put in after the move"), "the user's");
     }
   }
 }
@@ -224,6 +241,33 @@ TEST(TreeRemoval, AFolderThatMayBeReadButNotSearchedStopsNothingElse) {
   for (const auto& entry : fs::directory_iterator(run / "x")) left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"unsearchable"});
   EXPECT_EQ(testsupport::FileBytes(unsearchable / "file"), "stays");
+}
+
+// A folder it may not open, met with no descriptor to spare: the removal, which gave up the folder it
+// stood in to try, opens that again and goes on after the entry, never reading the folder again from
+// its start for ever.
+TEST(TreeRemoval, AFolderItMayNotOpenWithOneDescriptorFreeEndsTheRemoval) {
+  testsupport::ScopedTempDir temp;
+  const fs::path run = temp.Path() / "run", locked = run / "x" / "locked";
+  fs::create_directories(locked);
+  testsupport::WriteBytes(locked / "file", "stays");
+  for (int file = 0; file < 20; ++file) testsupport::WriteBytes(run / "x" / std::to_string(file), "goes");
+  fs::permissions(locked, fs::perms::none);
+  testsupport::HandOverToTheOrdinaryUser(temp.Path());
+  const std::optional<std::string> result = testsupport::RunAsAnOrdinaryUser(
+      temp.Path(),
+      [&run] {
+        const auto descriptors = static_cast<rlim_t>(LowestFree() + 1);
+        const rlimit files{descriptors, descriptors};
+        if (::setrlimit(RLIMIT_NOFILE, &files) != 0) return std::string("no limit");
+        return std::to_string(RemoveTree(run.c_str()));
+      },
+      20);
+  EXPECT_EQ(result, std::to_string(EACCES));
+  OpenUp(run);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(run / "x")) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"locked"});
 }
 
 // Back up from each of many folders it could not empty, the removal goes on from where it was in the

@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace driver {
 
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// How many times a removal reads the top folder again after folders on its way were moved: each move
+// asks for one, and a process that keeps moving them stops no removal for good.
+constexpr int kRereadsOfTheTop = 8;
 
 // The levels of a removal given none, set aside with the program: a signal handler may not allocate.
 RemovalLevel kept_levels[kRemovalLevels];
@@ -106,9 +110,10 @@ class TreeRemoval {
       if (Pass()) continue;
       if (depth_ > 0) {
         GoUp();
-      } else if (lost_way_) {
+      } else if (lost_way_ && rereads_ < kRereadsOfTheTop) {
         // What was moved within the folder meanwhile may stand before the place it went on from.
         lost_way_ = false;
+        ++rereads_;
         levels_[0].resume = 0;
       } else {
         break;
@@ -132,38 +137,53 @@ class TreeRemoval {
   }
 
   // Reads the folder it stands in from where it left it, removing each entry; true when it went down
-  // into one.
+  // into one. Where the folder's descriptor was given up and opened again (short of descriptors), the
+  // reading goes on from the entry after the one it was at, never from the start again.
   bool Pass() {
     RemovalLevel& level = levels_[depth_];
+    opened_again_ = false;
     if (coming_up_) {
       coming_up_ = false;
       RemoveTheFolderItCameFrom(level);
     }
-    FolderReader reader(Here(), level.resume);
-    while (const char* name = reader.Next())
-      if (RemoveOrGoDown(name, reader.Start())) return true;
-    if (reader.Error() != 0) Note(reader.Error());
+    while (Here() >= 0) {
+      FolderReader reader(Here(), level.resume);
+      bool opened_again = false;
+      while (!opened_again) {
+        const char* name = reader.Next();
+        if (name == nullptr) break;
+        if (RemoveOrGoDown(name, reader.Start())) return true;
+        opened_again = std::exchange(opened_again_, false);
+        if (opened_again) level.resume = reader.After();
+      }
+      if (!opened_again) {
+        if (reader.Error() != 0) Note(reader.Error());
+        return false;
+      }
+    }
     return false;
   }
 
   // Back up, removes the folder it came up from, emptied as far as it could be, and goes on after it;
-  // gone from here, the folder is read again from its start.
+  // gone from here (moved), the folder is read again from its start, and so is the top later.
   void RemoveTheFolderItCameFrom(RemovalLevel& level) {
     off_t after = 0;
     if (!FindTheFolderItWentInto(level, after)) {
       level.resume = 0;
+      lost_way_ = true;
       return;
     }
-    level.resume = after;
+    if (::unlinkat(Here(), name_, AT_REMOVEDIR) == 0) return;  // the next entry stands where it stood
     // Where it holds what could not be removed, that was noted as it was met.
-    if (::unlinkat(Here(), name_, AT_REMOVEDIR) != 0 && errno != ENOENT && errno != ENOTEMPTY &&
-        errno != EEXIST)
-      Note(errno);
+    if (errno != ENOENT && errno != ENOTEMPTY && errno != EEXIST) Note(errno);
+    level.resume = after;
   }
 
   // Finds, in the folder it stands in, the folder it went down into from it: where it stood, else
   // anywhere (level.resume is then where it stands). Its name is then in name_, and `after` is the
-  // place after it.
+  // place after it. A folder that counts its places (tmpfs of older systems, ramfs) gives each entry's
+  // place as how many stand before it, which a removal before it changes: found anywhere then, and the
+  // entry after a removed one is at the removed one's place.
   bool FindTheFolderItWentInto(RemovalLevel& level, off_t& after) {
     const RemovalLevel& below = levels_[depth_ + 1];
     {
@@ -232,7 +252,8 @@ class TreeRemoval {
     }
     const int parent = OpenHere("..");
     struct stat at {};
-    if (parent >= 0 && ::fstat(parent, &at) == 0 && IsLevel(at, levels_[depth_ - 1])) {
+    const bool opened = parent >= 0 && ::fstat(parent, &at) == 0;
+    if (opened && IsLevel(at, levels_[depth_ - 1]) && StandsInItsLevel(parent, depth_ - 1)) {
       Close(folder_);
       --depth_;
       Here() = parent;
@@ -240,7 +261,18 @@ class TreeRemoval {
       return;
     }
     if (parent >= 0) ::close(parent);
+    // Not where it came down through: moved meanwhile. One it may read but not search cannot be left
+    // by "..", with nothing moved.
+    if (opened) lost_way_ = true;
     FindTheWayDown(depth_ - 1);
+  }
+
+  // Whether the open folder at `depth` still stands in the one it came down through above it: a folder
+  // moved out of the run's folder with the one it stood in is not gone on with.
+  bool StandsInItsLevel(int folder, int depth) {
+    if (depth == 0) return true;
+    struct stat above {};
+    return ::fstatat(folder, "..", &above, AT_SYMLINK_NOFOLLOW) == 0 && IsLevel(above, levels_[depth - 1]);
   }
 
   // Goes down again from the top through the folders it kept to the one at `target`, as on a way up;
@@ -309,7 +341,9 @@ class TreeRemoval {
   // Stands again in the folder it stood in where OpenHere() gave it up: the current folder, stepped
   // into by its descriptor.
   void StandHereAgain() {
-    if (Here() < 0) Here() = ::open(".", kFolderFlags);
+    if (Here() >= 0) return;
+    Here() = ::open(".", kFolderFlags);
+    opened_again_ = true;
   }
   int Restored(int error) {
     StandHereAgain();
@@ -324,6 +358,8 @@ class TreeRemoval {
   int failure_ = 0;
   bool coming_up_ = false;  // back up: the folder it came up from is removed first
   bool lost_way_ = false;   // a folder on its way moved: the top is read again from its start
+  int rereads_ = 0;
+  bool opened_again_ = false;  // the folder it stands in was given up and opened again, read from 0
   char name_[NAME_MAX + 1] = {};
 };
 
@@ -341,8 +377,16 @@ int RemoveTree(const char* path, std::span<RemovalLevel> levels) {
   if (levels.empty()) return kFoldersTooDeep;
   const int top = ::open(path, kFolderFlags);
   if (top < 0) return errno == ENOENT ? 0 : errno;
-  const int failure = TreeRemoval(path, top, levels).Run();
+  int failure = TreeRemoval(path, top, levels).Run();
   if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+  if (failure == 0 && (errno == ENOTEMPTY || errno == EEXIST)) {
+    // Nothing failed, yet something stays: moved in meanwhile, or passed over where a folder's places
+    // shifted. Once more from the start.
+    const int again = ::open(path, kFolderFlags);
+    if (again < 0) return errno == ENOENT ? 0 : errno;
+    failure = TreeRemoval(path, again, levels).Run();
+    if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+  }
   return failure != 0 ? failure : errno;
 }
 

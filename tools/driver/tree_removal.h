@@ -29,7 +29,8 @@ inline constexpr int kFoldersTooDeep = -1;
 // Removes the folder at `path`, which should be absolute (see below), with what it holds; a file at the
 // name is removed too. 0, or the errno of the first entry that could not be removed (kFoldersTooDeep
 // where that was the first); what could be removed is gone all the same, and nothing outside the folder
-// is ever touched: what a process moves out of it while it removes stays where it went. Where no second
+// is ever touched: what a process moves out of it while it removes stays where it went, but for the
+// folders inside it that the removal stood in at that moment, which it empties. Where no second
 // descriptor is free, it steps into the folders it goes down into, leaving the program's current folder
 // elsewhere, and finds the top folder again by `path`: something only a run that is ending does. Keeps
 // its levels in memory set aside with the program, so one removal at a time.
