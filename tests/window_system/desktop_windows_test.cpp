@@ -888,6 +888,16 @@ class AfterTheAnalysisTheScreenShrinks : public OnTheDisplay,
     return uncovered;
   }
 
+  // Waits until every one of the windows stands as a start on a screen of `size` puts it, and a while
+  // more for a window manager's late move.
+  void WaitUntilEachStandsAsAStartPutsIt(const std::vector<const char*>& names, const QSize& size) {
+    WaitUntil([&] {
+      return std::all_of(names.begin(), names.end(),
+                         [&](const char* name) { return StandsAsAStartPutsIt(name, size); });
+    });
+    Settle(kSettling);
+  }
+
   // The analysis done, its window and the main window shown.
   void Analysed() {
     ASSERT_EQ(testsupport::RoadToAnalysisWindow(app_), "");
@@ -974,11 +984,7 @@ TEST_P(AfterTheAnalysisTheScreenShrinks, EveryWindowStandsAsAStartOnTheSmallerSc
   const std::vector<const char*> names = {"frmAg0", "frmAg3"};
   const QSize smaller(800, 600);
   ASSERT_NO_FATAL_FAILURE(ResizeTo(smaller));
-  WaitUntil([&] {
-    return std::all_of(names.begin(), names.end(),
-                       [&](const char* name) { return StandsAsAStartPutsIt(name, smaller); });
-  });
-  Settle(kSettling);
+  WaitUntilEachStandsAsAStartPutsIt(names, smaller);
   for (const char* name : names) {
     EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
     EXPECT_FALSE(Uncovered(name, names).isEmpty()) << name << " lies wholly under another window";
@@ -1116,11 +1122,7 @@ TEST_P(AfterTheAnalysisTheScreenChanges, EveryCompanionStandsAsAStartOnTheSmalle
   ASSERT_NO_FATAL_FAILURE(ResizeTo(smaller));
   std::vector<const char*> names = {"frmAg0", "frmAg3"};
   names.insert(names.end(), std::begin(kCompanions), std::end(kCompanions));
-  WaitUntil([&] {
-    return std::all_of(names.begin(), names.end(),
-                       [&](const char* name) { return StandsAsAStartPutsIt(name, smaller); });
-  });
-  Settle(kSettling);
+  WaitUntilEachStandsAsAStartPutsIt(names, smaller);
   for (const char* name : names) {
     EXPECT_TRUE(StandsAsAStartPutsIt(name, smaller)) << Where(name, smaller);
     EXPECT_GE(LeftEdgeOnTheArea(name), FreeArea().left()) << Where(name, smaller);
