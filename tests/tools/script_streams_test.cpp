@@ -606,6 +606,15 @@ TEST(TarveloScript, ASignalAtTheScriptsEndEndsTheRunByItEveryTime) {
   }
 }
 
+// Descriptors a sanitizer opens of its own (a pipe, the first time it checks a type at a call or member
+// access) at the run's end, where the run's own are counted out to the last: given it beside them.
+constexpr int kSanitizersOwn =
+#ifdef __SANITIZE_ADDRESS__
+    2;
+#else
+    0;
+#endif
+
 // The descriptor limit that leaves a process `count` numbers free below it, to open files with.
 rlim_t LimitLeavingFree(pid_t pid, int count) {
   std::set<int> used;
@@ -1398,7 +1407,7 @@ TEST(TarveloScript, ARelativeTemporaryFolderLeavesNothingWithOneDescriptorFree) 
   // None free while it waits: the script's end frees its own.
   rlimit limit{};
   ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, nullptr, &limit), 0);
-  limit.rlim_cur = LimitLeavingFree(pid, 0);
+  limit.rlim_cur = LimitLeavingFree(pid, kSanitizersOwn);
   ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
   in.write_end->Close();
   const int status = StatusOf(pid);
@@ -1433,7 +1442,7 @@ TEST(TarveloScript, UnderALowLimitOfOpenFilesTheRunsFolderStillGoes) {
     fs::create_directories(tmp);
     testsupport::WriteBytes(script, "dump forms\n");
     Setting setting;
-    setting.descriptors = 4;
+    setting.descriptors = 4 + kSanitizersOwn;
     setting.variables.push_back("XDG_RUNTIME_DIR=");
     if (c.ending == kClosedPipe) setting.blocked.push_back(SIGPIPE);
     Pipe in, out;
