@@ -46,11 +46,17 @@ void Close(int& descriptor) {
 // Reads the entries of an open folder one by one, from a place in it, knowing where each stands.
 class FolderReader {
  public:
-  FolderReader(int folder, off_t from) : folder_(folder), after_(from) {
-    if (::lseek(folder, from, SEEK_SET) < 0) error_ = errno;
-  }
+  FolderReader(int folder, off_t from) { ReadOnAt(folder, from); }
   FolderReader(const FolderReader&) = delete;
   FolderReader& operator=(const FolderReader&) = delete;
+
+  // Reads on in `folder` from the place `from` in it, what was read ahead given up.
+  void ReadOnAt(int folder, off_t from) {
+    folder_ = folder;
+    got_ = at_ = 0;
+    start_ = after_ = from;
+    error_ = ::lseek(folder, from, SEEK_SET) < 0 ? errno : 0;
+  }
 
   // The next entry's name but "." and "..", or nullptr at the end or where reading failed (Error()).
   const char* Next() {
@@ -78,10 +84,10 @@ class FolderReader {
   int Error() const { return error_; }
 
  private:
-  int folder_;
+  int folder_ = -1;
   alignas(dirent64) char entries_[2048];
   ssize_t got_ = 0, at_ = 0;
-  off_t start_ = 0, after_;
+  off_t start_ = 0, after_ = 0;
   int error_ = 0;
 };
 
@@ -146,21 +152,14 @@ class TreeRemoval {
       coming_up_ = false;
       RemoveTheFolderItCameFrom(level);
     }
-    while (Here() >= 0) {
-      FolderReader reader(Here(), level.resume);
-      bool opened_again = false;
-      while (!opened_again) {
-        const char* name = reader.Next();
-        if (name == nullptr) break;
-        if (RemoveOrGoDown(name, reader.Start())) return true;
-        opened_again = std::exchange(opened_again_, false);
-        if (opened_again) level.resume = reader.After();
-      }
-      if (!opened_again) {
-        if (reader.Error() != 0) Note(reader.Error());
-        return false;
-      }
+    FolderReader reader(Here(), level.resume);
+    while (const char* name = reader.Next()) {
+      if (RemoveOrGoDown(name, reader.Start())) return true;
+      if (!std::exchange(opened_again_, false)) continue;
+      if (Here() < 0) return false;
+      reader.ReadOnAt(Here(), reader.After());
     }
+    if (reader.Error() != 0) Note(reader.Error());
     return false;
   }
 
@@ -232,12 +231,17 @@ class TreeRemoval {
       ::close(next);
       return Restored(error);
     }
-    if (depth_ > 0) Close(folder_);
-    folder_ = next;
-    ++depth_;
+    StandIn(next);
     levels_[depth_] = {at.st_dev, at.st_ino, 0};
     if (descent_watcher != nullptr) descent_watcher(depth_);
     return 0;
+  }
+
+  // Stands in `next`, a folder of the one it stood in, one level down.
+  void StandIn(int next) {
+    if (depth_ > 0) Close(folder_);
+    folder_ = next;
+    ++depth_;
   }
 
   // Goes back up to the folder above, where it proves to be the one it came down through: the top's
@@ -298,9 +302,7 @@ class TreeRemoval {
     const int next = OpenHere(name_);
     struct stat at {};
     if (next >= 0 && ::fstat(next, &at) == 0 && IsLevel(at, level)) {
-      if (depth_ > 0) Close(folder_);
-      folder_ = next;
-      ++depth_;
+      StandIn(next);
       return true;
     }
     if (next >= 0) ::close(next);
@@ -375,17 +377,15 @@ int RemoveTree(const char* path, std::span<RemovalLevel> levels) {
   if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
   if (errno != ENOTEMPTY && errno != EEXIST) return errno;
   if (levels.empty()) return kFoldersTooDeep;
-  const int top = ::open(path, kFolderFlags);
-  if (top < 0) return errno == ENOENT ? 0 : errno;
-  int failure = TreeRemoval(path, top, levels).Run();
-  if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
-  if (failure == 0 && (errno == ENOTEMPTY || errno == EEXIST)) {
+  int failure = 0;
+  for (int removal = 0; removal < 2; ++removal) {
+    const int top = ::open(path, kFolderFlags);
+    if (top < 0) return errno == ENOENT ? 0 : errno;
+    failure = TreeRemoval(path, top, levels).Run();
+    if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
     // Nothing failed, yet something stays: moved in meanwhile, or passed over where a folder's places
     // shifted. Once more from the start.
-    const int again = ::open(path, kFolderFlags);
-    if (again < 0) return errno == ENOENT ? 0 : errno;
-    failure = TreeRemoval(path, again, levels).Run();
-    if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+    if (failure != 0 || (errno != ENOTEMPTY && errno != EEXIST)) break;
   }
   return failure != 0 ? failure : errno;
 }
